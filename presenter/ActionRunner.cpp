@@ -15,12 +15,12 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/TextField.h"
-#include "platform/ui/TextView.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "presenter/LocalDateTime.h"
+#include "presenter/ShownText.h"
 #include "presenter/ViewIds.h"
 
 #include <chrono>
@@ -37,16 +37,28 @@ Outcome done(bool reacted) { return { reacted ? Status::Done : Status::Refused, 
 
 Outcome invalid(std::string message) { return { Status::Invalid, std::move(message) }; }
 
-// The start of the last UTF-8 character of `text`.
-size_t lastCharacterStart(std::string const& text)
+// The keys a person types: they go to the field being edited when no view is named.
+bool isKey(std::string const& name)
 {
-    size_t index = text.size();
-    while (index > 0) {
-        --index;
-        if ((static_cast<unsigned char>(text[index]) & 0xC0) != 0x80)
-            break;
-    }
-    return index;
+    return name == "type" || name == "paste" || name == "clear" || name == "deleteBackward" || name == "deleteForward"
+        || name == "pressReturn";
+}
+
+// The action's "selection", [start, end] as the page counts them; false when it is malformed.
+bool readSelection(Dict const& action, std::optional<std::pair<size_t, size_t>>& selection)
+{
+    auto const* given = dict::member(action, "selection");
+    if (!given)
+        return true;
+    auto isPlace = [](Dict const& each) { return each.is_number_unsigned() || (each.is_number_integer() && each.get<long long>() >= 0); };
+    if (!given->is_array() || given->size() != 2 || !isPlace((*given)[0]) || !isPlace((*given)[1]))
+        return false;
+    auto start = (*given)[0].get<size_t>();
+    auto end = (*given)[1].get<size_t>();
+    if (start > end)
+        return false;
+    selection = std::pair { start, end };
+    return true;
 }
 
 ui::WebViewNavigationType navigationType(std::string const& name)
@@ -149,81 +161,68 @@ Outcome ActionRunner::run(Dict const& action)
         return done(true);
     }
 
+    // A key the page sends names no view: it goes to the field edited now, whichever input the
+    // browser still focuses; with none edited, nowhere.
+    bool keyToEdited = isKey(*name) && !dict::member(action, "view") && !dict::member(action, "key");
+    std::optional<std::pair<size_t, size_t>> selection;
+    if (!readSelection(action, selection))
+        return invalid("\"selection\" is [start, end], two places from 0, start first");
     Outcome failure;
-    auto view = target(action, failure);
+    std::shared_ptr<ui::View> view;
+    if (keyToEdited) {
+        auto* edited = driver_.window().currentFirstResponder();
+        if (!edited || !dynamic_cast<ui::TextInput*>(edited))
+            return { Status::Refused, "no field is being edited" };
+        view = edited->shared_from_this();
+    } else {
+        view = target(action, failure);
+    }
     if (!view)
         return failure;
     auto* field = dynamic_cast<ui::TextField*>(view.get());
-    auto* textView = dynamic_cast<ui::TextView*>(view.get());
     auto* searchBar = dynamic_cast<ui::SearchBar*>(view.get());
-    auto editable = [&](ui::View* each) { return each->isFirstResponder() || driver_.isReachable(each); };
-    // What a change set off (a filter, a reload) has run before the screen is read.
-    auto settled = [&](bool result) {
-        driver_.settle();
-        return result;
-    };
+    auto* input = dynamic_cast<ui::TextInput*>(view.get());
 
     if (*name == "tap")
         return done(driver_.tap(view.get()));
+    if (isKey(*name) && !input)
+        return invalid(*name + " needs a text field, text view or search bar");
+    // Where the person put the caret or a selection, in the input the key was typed into: it
+    // holds for the field edited only.
+    if (selection && driver_.takesKeys(input)) {
+        auto typedIn = dict::string(action, "typedIn");
+        if (!typedIn || *typedIn == ids_.idOf(*view)) {
+            auto const& text = input->text();
+            bool secure = field && field->isSecureTextEntry;
+            size_t start = byteOffset(text, selection->first, secure);
+            input->setSelectedRange({ start, byteOffset(text, selection->second, secure) - start });
+        }
+    }
     if (*name == "type") {
         auto text = dict::string(action, "text");
-        if (!text)
-            return invalid("\"text\" is needed");
-        if (field)
-            return done(driver_.type(field, *text));
-        if (textView)
-            return done(driver_.type(textView, *text));
-        if (searchBar)
-            return done(editable(searchBar) && settled(searchBar->typeText(*text)));
-        return invalid("type needs a text field, text view or search bar");
+        return text ? done(driver_.type(input, *text)) : invalid("\"text\" is needed");
     }
     if (*name == "paste") {
         // One edit, taken or refused whole, where typing the same text goes key by key.
         auto text = dict::string(action, "text");
         if (!text)
             return invalid("\"text\" is needed");
-        bool overAll = dict::boolean(action, "replacingAll").value_or(false);
-        auto at = [overAll](std::string const& shown) { return overAll ? ui::Range { 0, shown.size() } : ui::Range { shown.size(), 0 }; };
-        if (field)
-            return done(driver_.paste(field, *text, overAll));
-        if (textView)
-            return done(editable(textView) && settled(textView->replaceCharacters(at(textView->text()), *text)));
-        if (searchBar)
-            return done(editable(searchBar) && settled(searchBar->replaceCharacters(at(searchBar->text()), *text)));
-        return invalid("paste needs a text field, text view or search bar");
+        return done(driver_.paste(input, *text, dict::boolean(action, "replacingAll").value_or(false)));
     }
-    if (*name == "clear") {
-        if (field)
-            return done(driver_.clear(field));
-        if (textView && editable(textView)) {
-            bool cleared = textView->replaceCharacters({ 0, textView->text().size() }, "");
-            driver_.settle();
-            return done(cleared);
-        }
-        if (searchBar)
-            return done(editable(searchBar) && settled(searchBar->replaceCharacters({ 0, searchBar->text().size() }, "")));
-        return textView ? done(false) : invalid("clear needs a text field, text view or search bar");
-    }
-    if (*name == "deleteBackward") {
-        if (field)
-            return done(driver_.deleteBackward(field));
-        if (textView && editable(textView)) {
-            size_t start = lastCharacterStart(textView->text());
-            bool deleted = !textView->text().empty() && textView->replaceCharacters({ start, textView->text().size() - start }, "");
-            driver_.settle();
-            return done(deleted);
-        }
-        if (searchBar)
-            return done(editable(searchBar) && settled(searchBar->deleteBackward()));
-        return textView ? done(false) : invalid("deleteBackward needs a text field, text view or search bar");
-    }
+    if (*name == "clear")
+        return done(driver_.clear(input));
+    if (*name == "deleteBackward")
+        return done(driver_.deleteBackward(input));
+    if (*name == "deleteForward")
+        return done(driver_.deleteForward(input));
     if (*name == "pressReturn") {
         // A search bar's return key is its search key.
         if (searchBar) {
             if (!searchBar->isFirstResponder())
                 return done(false);
             searchBar->pressSearch();
-            return done(settled(true));
+            driver_.settle();
+            return done(true);
         }
         return field ? done(driver_.pressReturn(field)) : invalid("pressReturn needs a text field or search bar");
     }

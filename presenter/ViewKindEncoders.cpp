@@ -37,6 +37,7 @@
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "presenter/LocalDateTime.h"
+#include "presenter/ShownText.h"
 #include "presenter/ViewIds.h"
 
 #include <chrono>
@@ -127,6 +128,17 @@ Dict fontObject(ui::Font const& font)
 }
 
 namespace {
+
+// Where the caret or selection of the text being edited is, as the page counts places in what it
+// shows: it puts the browser's caret there.
+void addSelection(Dict& object, ui::TextInput const& input, bool editing, bool secure)
+{
+    if (!editing)
+        return;
+    auto range = input.selectedRange();
+    auto const& text = input.text();
+    object["selection"] = Dict::array({ shownOffset(text, range.location, secure), shownOffset(text, range.end(), secure) });
+}
 
 // A picker with thousands of rows (years, amounts) would swamp the page; a wheel shows few.
 constexpr int maximumPickerRows = 1000;
@@ -315,16 +327,8 @@ void encodeKind(ui::View& view, Dict& object, ViewIds& ids)
     }
     if (auto* field = dynamic_cast<ui::TextField*>(&view)) {
         // A secure field never shows what was typed: one dot per character.
-        if (field->isSecureTextEntry) {
-            std::string dots;
-            for (unsigned char c : field->text()) {
-                if ((c & 0xC0) != 0x80)
-                    dots += "\u2022";
-            }
-            object["text"] = dots;
-        } else {
-            object["text"] = field->text();
-        }
+        object["text"] = field->isSecureTextEntry ? secureDots(field->text()) : field->text();
+        addSelection(object, *field, field->isEditing(), field->isSecureTextEntry);
         if (auto placeholder = field->placeholder())
             object["placeholder"] = *placeholder;
         if (auto const& attributed = field->attributedPlaceholder()) {
@@ -354,6 +358,7 @@ void encodeKind(ui::View& view, Dict& object, ViewIds& ids)
     if (auto* searchBar = dynamic_cast<ui::SearchBar*>(&view)) {
         // Drawn as the platform's: a rounded field with margins, the text in the system face.
         object["text"] = searchBar->text();
+        addSelection(object, *searchBar, searchBar->isEditing(), false);
         if (searchBar->placeholder)
             object["placeholder"] = *searchBar->placeholder;
         object["editing"] = searchBar->isEditing();
@@ -367,6 +372,7 @@ void encodeKind(ui::View& view, Dict& object, ViewIds& ids)
     }
     if (auto* textView = dynamic_cast<ui::TextView*>(&view)) {
         object["text"] = textView->text();
+        addSelection(object, *textView, textView->isEditing(), false);
         if (auto const& attributed = textView->attributedText(); attributed) {
             auto font = textView->font().value_or(ui::Font::systemFont(12));
             if (auto runs = attributedRuns(*attributed, font, textView->textColor()); !runs.is_null())

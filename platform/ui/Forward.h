@@ -28,6 +28,7 @@ class Label;
 class Button;
 class TextField;
 class TextFieldDelegate;
+class TextInput;
 class TextView;
 class TextViewDelegate;
 class Toolbar;

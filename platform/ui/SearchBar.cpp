@@ -15,11 +15,13 @@ SearchBar::SearchBar()
 
 SearchBar::SearchBar(Rect frame)
     : View(frame)
+    , TextInput(static_cast<View&>(*this))
 {
 }
 
 SearchBar::SearchBar(Coder const& coder)
     : View(coder)
+    , TextInput(static_cast<View&>(*this))
 {
 }
 
@@ -27,10 +29,12 @@ SearchBar::~SearchBar() = default;
 
 void SearchBar::setText(std::string text)
 {
-    if (text == text_)
-        return;
-    text_ = std::move(text);
-    setNeedsDisplay();
+    bool changed = text != text_;
+    if (changed)
+        text_ = std::move(text);
+    textWasSet(changed);
+    if (changed)
+        setNeedsDisplay();
 }
 
 bool SearchBar::shouldBecomeFirstResponder()
@@ -72,25 +76,10 @@ bool SearchBar::replaceCharacters(Range range, std::string const& replacement)
     std::string edited = text_;
     edited.replace(range.location, range.length, replacement);
     setText(std::move(edited));
+    editWasApplied(range, replacement);
     if (keep)
         keep->textDidChange(*this, text_);
     return true;
-}
-
-bool SearchBar::typeText(std::string const& text)
-{
-    bool changed = false;
-    for (auto character : detail::characters(text))
-        changed = replaceCharacters({ text_.size(), 0 }, std::string(character)) || changed;
-    return changed;
-}
-
-bool SearchBar::deleteBackward()
-{
-    if (text_.empty())
-        return false;
-    size_t start = detail::lastCharacterStart(text_);
-    return replaceCharacters({ start, text_.size() - start }, {});
 }
 
 void SearchBar::pressSearch()

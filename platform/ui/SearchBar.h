@@ -1,6 +1,7 @@
 // SearchBar.h - a text field for searching, with a search key and a cancel button.
 #pragma once
 
+#include "platform/ui/TextInput.h"
 #include "platform/ui/View.h"
 
 #include <memory>
@@ -26,15 +27,15 @@ public:
 };
 
 /// Stands in for the platform search bar. Like a text field, text set in code tells nobody; a
-/// person's typing (typeText, deleteBackward) and keys (pressSearch, pressCancel) reach the delegate.
-class SearchBar : public View {
+/// person's typing (at the caret: TextInput) and keys (pressSearch, pressCancel) reach the delegate.
+class SearchBar : public View, public TextInput {
 public:
     SearchBar();
     explicit SearchBar(Rect frame);
     explicit SearchBar(Coder const& coder);
     ~SearchBar() override;
 
-    std::string const& text() const { return text_; }
+    std::string const& text() const override { return text_; }
     void setText(std::string text);
     std::optional<std::string> placeholder;
     std::optional<std::string> prompt;
@@ -44,9 +45,7 @@ public:
     std::weak_ptr<SearchBarDelegate> delegate;
     bool isEditing() const { return isEditing_; }
 
-    bool typeText(std::string const& text);
-    bool replaceCharacters(Range range, std::string const& replacement);
-    bool deleteBackward();
+    bool replaceCharacters(Range range, std::string const& replacement) override;
     /// The keyboard's search key.
     void pressSearch();
     /// The cancel button, when shown.

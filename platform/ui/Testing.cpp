@@ -238,50 +238,54 @@ bool Driver::tap(View* view)
 
 bool Driver::tap(std::string const& key) { return tap(find(key)); }
 
-bool Driver::type(TextField* field, std::string const& text)
+bool Driver::takesKeys(TextInput* input) const
 {
-    if (!field || (!field->isFirstResponder() && !isReachable(field)))
+    return input && (input->inputOwner().isFirstResponder() || isReachable(&input->inputOwner()));
+}
+
+bool Driver::type(TextInput* input, std::string const& text)
+{
+    if (!takesKeys(input))
         return false;
-    bool typed = field->typeText(text);
+    bool typed = input->typeText(text);
     settle();
     return typed;
 }
 
 bool Driver::type(std::string const& key, std::string const& text) { return type(find<TextField>(key), text); }
 
-bool Driver::type(TextView* textView, std::string const& text)
+bool Driver::paste(TextInput* input, std::string const& text, bool overWholeText)
 {
-    if (!textView || (!textView->isFirstResponder() && !isReachable(textView)))
+    if (!takesKeys(input))
         return false;
-    bool typed = textView->typeText(text);
-    settle();
-    return typed;
-}
-
-bool Driver::paste(TextField* field, std::string const& text, bool overWholeText)
-{
-    if (!field || (!field->isFirstResponder() && !isReachable(field)))
-        return false;
-    auto size = field->text().size();
-    bool pasted = field->replaceCharacters(overWholeText ? Range { 0, size } : Range { size, 0 }, text);
+    bool pasted = overWholeText ? input->replaceCharacters({ 0, input->text().size() }, text) : input->paste(text);
     settle();
     return pasted;
 }
 
-bool Driver::clear(TextField* field)
+bool Driver::clear(TextInput* input)
 {
-    if (!field || (!field->isFirstResponder() && !isReachable(field)))
+    if (!takesKeys(input))
         return false;
-    bool cleared = field->replaceCharacters({ 0, field->text().size() }, "");
+    bool cleared = input->replaceCharacters({ 0, input->text().size() }, "");
     settle();
     return cleared;
 }
 
-bool Driver::deleteBackward(TextField* field)
+bool Driver::deleteBackward(TextInput* input)
 {
-    if (!field || (!field->isFirstResponder() && !isReachable(field)))
+    if (!takesKeys(input))
         return false;
-    bool deleted = field->deleteBackward();
+    bool deleted = input->deleteBackward();
+    settle();
+    return deleted;
+}
+
+bool Driver::deleteForward(TextInput* input)
+{
+    if (!takesKeys(input))
+        return false;
+    bool deleted = input->deleteForward();
     settle();
     return deleted;
 }

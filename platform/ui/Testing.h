@@ -86,17 +86,21 @@ public:
     /// takes no touches itself (a label, an image view) leaves the tap to its superview.
     bool tap(View* view);
     bool tap(std::string const& key);
-    /// Types as a person: the field must be reachable (or already editing); then each
-    /// character goes through the delegate's filter and fires editing-changed.
-    bool type(TextField* field, std::string const& text);
+    /// Types as a person, at the caret: the field (text view, search bar) must be reachable (or
+    /// already editing); then each character goes through the delegate's filter and fires
+    /// editing-changed. A test moves the caret with the field's setSelectedRange.
+    bool type(TextInput* input, std::string const& text);
     bool type(std::string const& key, std::string const& text);
-    bool type(TextView* textView, std::string const& text);
-    /// Pastes `text` as one edit, at the end or over the whole text: the delegate's filter (and
-    /// the keyboard's keys) take or refuse it whole.
-    bool paste(TextField* field, std::string const& text, bool overWholeText = false);
+    /// Pastes `text` as one edit, over the selection (the caret) or the whole text: the delegate's
+    /// filter (and the keyboard's keys) take or refuse it whole.
+    bool paste(TextInput* input, std::string const& text, bool overWholeText = false);
     /// Selects the whole text and deletes it (through the delegate's filter).
-    bool clear(TextField* field);
-    bool deleteBackward(TextField* field);
+    bool clear(TextInput* input);
+    /// Backspace and the forward delete key, at the caret.
+    bool deleteBackward(TextInput* input);
+    bool deleteForward(TextInput* input);
+    /// Whether keys may reach the input: it is being edited, or a finger could reach it.
+    bool takesKeys(TextInput* input) const;
     /// The field's clear button.
     bool tapClearButton(TextField* field);
     bool pressReturn(TextField* field);
@@ -132,6 +136,7 @@ public:
 
 private:
     bool isInputViewOfResponder(View const* view) const;
+
     void collect(View* view, bool includeHidden, std::vector<View*>& out) const;
     std::vector<View*> screenViews(bool includeHidden) const;
 

@@ -44,11 +44,13 @@ TextField::TextField()
 
 TextField::TextField(Rect frame)
     : Control(frame)
+    , TextInput(static_cast<View&>(*this))
 {
 }
 
 TextField::TextField(Coder const& coder)
     : Control(coder)
+    , TextInput(static_cast<View&>(*this))
 {
 }
 
@@ -60,9 +62,12 @@ TextField::~TextField()
 void TextField::setText(std::string text)
 {
     ++textWrites_;
-    if (text == text_)
+    bool changed = text != text_;
+    if (changed)
+        text_ = std::move(text);
+    textWasSet(changed);
+    if (!changed)
         return;
-    text_ = std::move(text);
     setNeedsLayout();
     setNeedsDisplay();
     detail::textDidChange(*this);
@@ -281,29 +286,9 @@ bool TextField::replaceCharacters(Range range, std::string const& replacement)
     std::string edited = text_;
     edited.replace(range.location, range.length, replacement);
     setText(std::move(edited));
+    editWasApplied(range, replacement);
     sendActions(ControlEvent::EditingChanged);
     return true;
-}
-
-bool TextField::typeText(std::string const& text)
-{
-    bool changed = false;
-    auto self = weak_from_this();
-    for (auto character : detail::characters(text)) {
-        // Each keystroke goes through the filter on its own, as a person types it.
-        changed = replaceCharacters({ text_.size(), 0 }, std::string(character)) || changed;
-        if (self.expired())
-            break;
-    }
-    return changed;
-}
-
-bool TextField::deleteBackward()
-{
-    if (text_.empty())
-        return false;
-    size_t start = detail::lastCharacterStart(text_);
-    return replaceCharacters({ start, text_.size() - start }, {});
 }
 
 bool TextField::clear()

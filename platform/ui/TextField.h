@@ -4,6 +4,7 @@
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextInput.h"
 
 #include <memory>
 #include <optional>
@@ -35,12 +36,13 @@ public:
 };
 
 /// Stands in for the platform text field. Text set in code fires nothing; a person's edits
-/// (typeText, replaceCharacters, deleteBackward, clear, pressReturn — what the test driver
-/// and the presenter call) go through the delegate and fire the editing events.
+/// (typeText, paste, deleteBackward, deleteForward at the caret, replaceCharacters, clear,
+/// pressReturn — what the test driver and the presenter call) go through the delegate and fire
+/// the editing events.
 ///
 /// Editing begins and ends with the first responder: begin fires EditingDidBegin, then the
 /// delegate's didBeginEditing; end fires EditingDidEnd, then didEndEditing.
-class TextField : public Control {
+class TextField : public Control, public TextInput {
 public:
     TextField();
     explicit TextField(Rect frame);
@@ -51,7 +53,7 @@ public:
     Reactive<TextField> rx();
 
     /// Never nil: an absent text reads as "", as on the platform.
-    std::string const& text() const { return text_; }
+    std::string const& text() const override { return text_; }
     void setText(std::string text);
     std::optional<std::string> placeholder() const;
     void setPlaceholder(std::optional<std::string> placeholder);
@@ -109,15 +111,10 @@ public:
     virtual Rect rightViewRect(Rect bounds) const;
     virtual Rect clearButtonRect(Rect bounds) const;
 
-    // A person's editing. Each starts editing first if needed and returns whether it happened.
-    /// Types `text` one character at a time, each through the delegate's filter.
-    bool typeText(std::string const& text);
-    /// One edit: replaces `range` (clamped to the text) by `replacement`, if the delegate agrees;
-    /// a paste is one such edit.
+    // A person's editing (typing at the caret: TextInput). Each starts editing first if needed
+    // and returns whether it happened.
     /// A delegate that refuses but writes the field itself took the edit: true as well.
-    bool replaceCharacters(Range range, std::string const& replacement);
-    /// Removes the last character, if the delegate agrees.
-    bool deleteBackward();
+    bool replaceCharacters(Range range, std::string const& replacement) override;
     /// The clear button: empties the field if the delegate agrees.
     bool clear();
     /// The return key: asks textFieldShouldReturn; when it agrees, fires EditingDidEndOnExit,

@@ -16,11 +16,13 @@ TextView::TextView()
 
 TextView::TextView(Rect frame)
     : ScrollView(frame)
+    , TextInput(static_cast<View&>(*this))
 {
 }
 
 TextView::TextView(Coder const& coder)
     : ScrollView(coder)
+    , TextInput(static_cast<View&>(*this))
 {
 }
 
@@ -28,9 +30,13 @@ TextView::~TextView() = default;
 
 void TextView::setText(std::string text)
 {
-    if (text == text_ && (!attributedText_ || attributedText_->runs().size() <= 1))
+    bool changed = text != text_;
+    if (!changed && (!attributedText_ || attributedText_->runs().size() <= 1)) {
+        textWasSet(false);
         return;
+    }
     text_ = std::move(text);
+    textWasSet(changed);
     TextAttributes style;
     style.font = font_;
     style.foregroundColor = textColor_;
@@ -42,7 +48,10 @@ void TextView::setText(std::string text)
 void TextView::setAttributedText(std::optional<AttributedString> text)
 {
     attributedText_ = std::move(text);
-    text_ = attributedText_ ? attributedText_->string() : std::string();
+    auto shown = attributedText_ ? attributedText_->string() : std::string();
+    bool changed = shown != text_;
+    text_ = std::move(shown);
+    textWasSet(changed);
     setNeedsLayout();
     setNeedsDisplay();
 }
@@ -120,17 +129,10 @@ bool TextView::replaceCharacters(Range range, std::string const& replacement)
     std::string edited = text_;
     edited.replace(range.location, range.length, replacement);
     setText(std::move(edited));
+    editWasApplied(range, replacement);
     if (auto keep = delegate.lock())
         keep->textViewDidChange(*this);
     return true;
-}
-
-bool TextView::typeText(std::string const& text)
-{
-    bool changed = false;
-    for (auto character : detail::characters(text))
-        changed = replaceCharacters({ text_.size(), 0 }, std::string(character)) || changed;
-    return changed;
 }
 
 bool TextView::tapLink(std::string const& url)

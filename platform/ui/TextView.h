@@ -4,6 +4,7 @@
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TextInput.h"
 
 #include <memory>
 #include <optional>
@@ -27,16 +28,16 @@ public:
 };
 
 /// Stands in for the platform text view. Like the text field, text set in code tells nobody;
-/// a person's edits go through the delegate. A tapped link is reported to the delegate and,
+/// a person's edits (at the caret: TextInput) go through the delegate. A tapped link is reported to the delegate and,
 /// when it allows, recorded in `openedURLs` (nothing leaves the process).
-class TextView : public ScrollView {
+class TextView : public ScrollView, public TextInput {
 public:
     TextView();
     explicit TextView(Rect frame);
     explicit TextView(Coder const& coder);
     ~TextView() override;
 
-    std::string const& text() const { return text_; }
+    std::string const& text() const override { return text_; }
     void setText(std::string text);
     std::optional<AttributedString> const& attributedText() const { return attributedText_; }
     void setAttributedText(std::optional<AttributedString> text);
@@ -54,8 +55,7 @@ public:
     bool isEditing() const { return isEditing_; }
 
     // A person's editing.
-    bool typeText(std::string const& text);
-    bool replaceCharacters(Range range, std::string const& replacement);
+    bool replaceCharacters(Range range, std::string const& replacement) override;
     /// A tap on a link of the attributed text; returns whether it was followed.
     bool tapLink(std::string const& url);
     std::vector<std::string> const& openedURLs() const { return openedURLs_; }

@@ -12,24 +12,12 @@ let current = null;            // the last screen drawn
 const elements = new Map();    // view id -> element, reused between draws
 let pendingActions = 0;
 let actionChain = Promise.resolve();
-// The field the app was editing after the newest screen it gave (an action's reply or a
-// fetch): where a key goes when it is handled, since the browser's focus catches up only when
-// the queue has drained and the page draws.
-let editedField = null;
-let editedRevision = -1;
-
-function noteEditedField(screen, at) {
-  if (at < editedRevision) return;
-  editedRevision = at;
-  editedField = screen.firstResponder || null;
-}
 
 // ---- Talking to the presenter -------------------------------------------------------------
 
 async function fetchScreen() {
   const response = await fetch("/api/screen", { cache: "no-store" });
   const body = await response.json();
-  noteEditedField(body, body.revision);
   // An action sent meanwhile brings a newer screen; this one would move the focus back.
   if (pendingActions === 0) draw(body);
 }
@@ -106,7 +94,6 @@ function act(next) {
         body: JSON.stringify(action),
       });
       const body = await response.json();
-      if (body.screen) noteEditedField(body.screen, body.revision);
       if (body.screen && pendingActions === 1) draw({ ...body.screen, revision: body.revision });
       if (!body.ok) setStatus(`${action.action}: ${body.message || body.status}`);
     } catch (error) {
@@ -119,11 +106,24 @@ function act(next) {
   return actionChain;
 }
 
-// A key typed into `input`: it goes, in order, to the field the app edits once the actions
-// before it have been handled (a PIN box that takes its digit and moves the editing on has moved
-// it by then), or to `input`'s field when the app edits none.
-function sendKey(input, action) {
-  return act(() => ({ ...action, view: editedField || input.dataset.field }));
+// A key typed into `input` names no field: the presenter gives it, in order, to the field the app
+// edits when it comes to it (a PIN box that takes its digit and moves the editing on has moved it
+// by then), whichever input the browser still focuses, and to none when none is edited. Where
+// the person moved the caret or selected text in `input` since the app last placed it there, the
+// key carries that selection, once: the keys after it go where the app moves the caret. An input
+// not yet drawn as edited has no caret of the app's to differ from.
+function sendKey(input, action, withSelection = true) {
+  const key = { ...action, typedIn: input.dataset.field };
+  const now = [input.selectionStart ?? 0, input.selectionEnd ?? 0];
+  if (withSelection && input.appSelection && !sameRange(now, input.appSelection)) {
+    key.selection = now;
+    input.appSelection = now;
+  }
+  return act(key);
+}
+
+function sameRange(one, other) {
+  return !!one && !!other && one[0] === other[0] && one[1] === other[1];
 }
 
 async function watchChanges() {
@@ -545,29 +545,45 @@ function drawTextField(element, view) {
   input.inputMode = view.hasInputView ? "none" : { numberPad: "numeric", decimalPad: "decimal", phonePad: "tel", emailAddress: "email" }[view.keyboardType] || "text";
   input.style.pointerEvents = view.touchable || view.firstResponder ? "auto" : "none";
   // Not edited, a text wider than the field shows its start ending in "…"; edited, it scrolls to
-  // the caret, at the end where the app puts the next character.
+  // the caret.
   const truncated = view.overflow === "ellipsis";
   input.classList.toggle("truncated", truncated);
-  if (truncated) {
-    input.scrollLeft = 0;
-  } else if (changed || !input.dataset.edited) {
-    input.setSelectionRange(input.value.length, input.value.length);
-    input.scrollLeft = input.scrollWidth;
-  }
-  input.dataset.edited = truncated ? "" : "yes";
+  if (truncated) input.scrollLeft = 0;
+  placeCaret(input, view, changed);
   if (!input.wired) wireTextInput(input);
+}
+
+// Puts the browser's caret or selection where the app has it as the field begins to be edited
+// (a tap that starts the editing puts it where the app does: at the end), and whenever the app
+// moves it or changes the text. One the person puts elsewhere in the field being edited differs
+// from what the app holds, and goes with the next key (sendKey).
+function placeCaret(input, view, changed) {
+  const wasEdited = input.dataset.edited === "yes";
+  input.dataset.edited = view.selection ? "yes" : "";
+  if (!view.selection) {
+    input.appSelection = null;
+    return;
+  }
+  const [start, end] = view.selection;
+  if (changed || !wasEdited || !sameRange(view.selection, input.appSelection)) {
+    input.setSelectionRange(start, end);
+    if (end >= input.value.length) input.scrollLeft = input.scrollWidth;
+  }
+  input.appSelection = [start, end];
 }
 
 function drawTextView(element, view) {
   const area = content(element, "field", "textarea");
   area.dataset.field = view.id;
-  if (document.activeElement !== area || area.value !== view.text) area.value = view.text;
+  const changed = area.value !== view.text;
+  if (document.activeElement !== area || changed) area.value = view.text;
   area.style.color = view.textColor || "#000";
   area.style.textAlign = cssAlignment(view.alignment);
   applyFont(area, view.font);
   Object.assign(area.style, { left: "0", top: "0", width: "100%", height: "100%" });
   area.readOnly = !view.editable;
   area.style.pointerEvents = view.touchable || view.firstResponder ? "auto" : "none";
+  placeCaret(area, view, changed);
   if (!area.wired) wireTextInput(area);
 }
 
@@ -577,7 +593,8 @@ function drawSearchBar(element, view) {
   const input = content(element, "field search", "input");
   input.type = "text";
   input.dataset.field = view.id;
-  if (document.activeElement !== input || input.value !== view.text) input.value = view.text;
+  const changed = input.value !== view.text;
+  if (document.activeElement !== input || changed) input.value = view.text;
   input.placeholder = view.placeholder || "Search";
   applyFont(input, view.font);
   const [x, y, width, height] = view.textRect;
@@ -585,6 +602,7 @@ function drawSearchBar(element, view) {
   input.inputMode = "search";
   input.enterKeyHint = "search";
   input.style.pointerEvents = view.touchable || view.firstResponder ? "auto" : "none";
+  placeCaret(input, view, changed);
   if (!input.wired) wireTextInput(input);
 }
 
@@ -600,52 +618,67 @@ function wireTextInput(input) {
   input.addEventListener("mousedown", (event) => {
     event.stopPropagation();
     const view = current && findView(input.dataset.field);
+    // A field written by a wheel, or a text that takes no typing, has no caret to place and
+    // nothing to select.
+    if (!takesTyping(input, view)) event.preventDefault();
     if (!view || view.firstResponder) return;
     // Nor does the browser select a word there: the app's answer tells whether the field is edited.
     if (event.detail > 1) event.preventDefault();
     asClick(event.detail, () => act({ action: "tap", view: input.dataset.field }), event);
   });
+  input.addEventListener("select", () => keepSelectionToTheEditedField());
   // A key is held to the click rule too: one pressed on a screen that then changed (a digit that
   // ends a PIN, pressed twice) is not typed into the field the next screen brings.
   input.addEventListener("beforeinput", (event) => asKey(() => typed(input, event)));
   input.addEventListener("keydown", (event) => {
     if (event.key === "Enter" && input.tagName === "INPUT") {
       event.preventDefault();
-      asKey(() => sendKey(input, { action: "pressReturn" }));
+      asKey(() => sendKey(input, { action: "pressReturn" }, false));
     }
   });
 }
 
+function takesTyping(input, view) {
+  return !input.readOnly && !(view && view.hasInputView);
+}
+
+// A phone selects text only in the field being edited: a selection anywhere else (a double click
+// on a label, on a field whose keyboard is a wheel, on a field not yet edited) is let go.
+function keepSelectionToTheEditedField() {
+  const active = document.activeElement;
+  if (active && active.classList.contains("field") && active.selectionStart !== undefined) {
+    if (active.selectionStart === active.selectionEnd) return;
+    const view = current && findView(active.dataset.field);
+    if (!view || !view.firstResponder || !takesTyping(active, view)) active.setSelectionRange(active.selectionEnd, active.selectionEnd);
+    return;
+  }
+  const selection = window.getSelection();
+  if (selection && !selection.isCollapsed && document.getElementById("phone").contains(selection.anchorNode)) selection.removeAllRanges();
+}
+
 function typed(input, event) {
+  // The text shown, and the browser's selection, stay as they are until the app's answer is
+  // drawn; each key tells the app of a selection the person made, once (sendKey).
   event.preventDefault();
-  const all = input.value.length > 0 && input.selectionStart === 0 && input.selectionEnd === input.value.length;
-  // The text shown stays as it is until the app's answer is drawn: the caret goes to its end,
-  // where the app puts the next character, so a text selected whole is cleared once, by the
-  // key that replaces it, and not again by each key typed before the page draws.
-  input.setSelectionRange(input.value.length, input.value.length);
+  const text = event.data ?? (event.dataTransfer ? event.dataTransfer.getData("text/plain") : "");
   switch (event.inputType) {
   case "insertText":
-  case "insertReplacementText": {
-    const text = event.data ?? (event.dataTransfer ? event.dataTransfer.getData("text/plain") : "");
-    if (all) sendKey(input, { action: "clear" });
+  case "insertReplacementText":
     if (text) sendKey(input, { action: "type", text });
     break;
-  }
   // A paste is one edit: the field takes it or refuses it whole, and a refused paste over a
-  // selected text leaves that text.
+  // selected text leaves that text selected.
   case "insertFromPaste":
-  case "insertFromDrop": {
-    const text = event.data ?? (event.dataTransfer ? event.dataTransfer.getData("text/plain") : "");
-    if (text) sendKey(input, { action: "paste", text, replacingAll: all });
-    else if (all) sendKey(input, { action: "clear" });
+  case "insertFromDrop":
+    if (text) sendKey(input, { action: "paste", text });
     break;
-  }
   case "insertLineBreak":
   case "insertParagraph":
     if (input.tagName === "TEXTAREA") sendKey(input, { action: "type", text: "\n" });
     break;
   default:
-    if (event.inputType.startsWith("delete")) sendKey(input, { action: all ? "clear" : "deleteBackward" });
+    // Backspace, the forward delete key, and a cut (of the selection).
+    if (event.inputType.startsWith("delete")) sendKey(input, { action: event.inputType.endsWith("Forward") ? "deleteForward" : "deleteBackward" });
   }
 }
 
@@ -1218,6 +1251,7 @@ document.getElementById("phone").addEventListener("wheel", (event) => {
 document.addEventListener("keydown", (event) => {
   if (event.key === "Escape") act({ action: "dismissKeyboard" });
 });
+document.addEventListener("selectionchange", keepSelectionToTheEditedField);
 
 wireImagePicker();
 loadGlyphs().catch(() => setStatus("The icons did not load."))

@@ -205,6 +205,27 @@ export async function doubleClick(page, locator, gap = 55) {
   await page.mouse.up({ clickCount: 2 });
 }
 
+// A person's click (`clicks` 2: a double click) in the text of a field's input, at the boundary
+// before its character `from`, or amid the characters `from` to `to` (a word).
+export async function clickInText(page, input, from, to = from, clicks = 1) {
+  const point = await input.evaluate((node, [start, end]) => {
+    const style = getComputedStyle(node);
+    const context = document.createElement("canvas").getContext("2d");
+    context.font = `${style.fontSize} ${style.fontFamily}`;
+    const box = node.getBoundingClientRect();
+    const scale = node.offsetWidth ? box.width / node.offsetWidth : 1;
+    const at = (index) => context.measureText(node.value.slice(0, index)).width;
+    const x = parseFloat(style.paddingLeft) + (at(start) + at(end)) / 2 - node.scrollLeft;
+    return { x: box.left + x * scale, y: box.top + box.height / 2 };
+  }, [from, to]);
+  await page.mouse.move(point.x, point.y);
+  for (let click = 1; click <= clicks; click += 1) {
+    if (click > 1) await page.waitForTimeout(55);
+    await page.mouse.down({ clickCount: click });
+    await page.mouse.up({ clickCount: click });
+  }
+}
+
 // The table row on the phone that shows `text`.
 export function tableRow(page, text) {
   return page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
@@ -242,12 +263,13 @@ export async function largePhoto(page) {
 }
 
 // Clicks into the field with this outlet name and types `text` on the keyboard: after what the
-// field holds, unless the field empties as it takes the focus.
+// field holds (the caret taken to its end), unless the field empties as it takes the focus.
 export async function typeInto(page, name, text) {
   const input = view(page, name).locator("input");
   const before = (await input.inputValue()).length;
   await input.click();
   await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), name);
+  await page.keyboard.press("End");
   await page.keyboard.type(text, { delay: 30 });
   await page.waitForFunction(([field, typed, held]) => {
     const length = document.querySelector(`[data-name="${field}"] input`)?.value.length;

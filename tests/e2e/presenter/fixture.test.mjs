@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import http from "node:http";
 import { after, before, test } from "node:test";
-import { boxOnScreen, openBrowser, screenshotter, startFixtureApp, stopProcess, view, waitForDrawn } from "../support.mjs";
+import { boxOnScreen, clickInText, openBrowser, screenshotter, startFixtureApp, stopProcess, view, waitForDrawn } from "../support.mjs";
 
 let app;
 let browser;
@@ -48,16 +48,30 @@ test("a person uses the fixture screen with the mouse and the keyboard", async (
   await page.keyboard.type("Anne", { delay: 20 });
   await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="nameField"] input').value === "Anne"));
   // A paste is one edit: a name with a digit is refused whole, and the text it was pasted over
-  // stays; a paste the filter takes lands whole.
+  // stays selected; a paste the filter takes lands whole, at the caret.
   const paste = (text) =>
     name.evaluate((input, data) => input.dispatchEvent(new InputEvent("beforeinput", { inputType: "insertFromPaste", data, cancelable: true })), text);
+  const nameShows = (text) => page.waitForFunction((held) => document.querySelector('[data-name="nameField"] input').value === held, text);
   await page.keyboard.press("Control+A");
   await paste("R2vi");
+  await page.keyboard.press("End");
   await paste(" Roy");
-  await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="nameField"] input').value === "Anne Roy"));
+  await assert.doesNotReject(nameShows("Anne Roy"));
+  // Keys go where the caret is: a word double-clicked is replaced by what is typed; a digit the
+  // filter refuses mid-text leaves the caret where it was, and the next letter goes there.
+  await clickInText(page, name, 5, 8, 2);
+  assert.deepEqual(await name.evaluate((input) => [input.selectionStart, input.selectionEnd]), [5, 8], "the word is selected");
+  await page.keyboard.type("Lee", { delay: 20 });
+  await assert.doesNotReject(nameShows("Anne Lee"));
+  await clickInText(page, name, 4);
+  await page.keyboard.type("5x", { delay: 20 });
+  await assert.doesNotReject(nameShows("Annex Lee"));
+  await page.keyboard.press("Backspace");
+  await page.keyboard.press("Delete");
+  await assert.doesNotReject(nameShows("AnneLee"));
   await page.keyboard.press("Control+A");
   await paste("Anne");
-  await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="nameField"] input').value === "Anne"));
+  await assert.doesNotReject(nameShows("Anne"));
   const pin = view(page, "pinField").locator("input");
   assert.equal(await pin.getAttribute("type"), "password");
   await pin.click();
@@ -83,7 +97,8 @@ test("a person uses the fixture screen with the mouse and the keyboard", async (
   await shoot("scrolled");
 
   // The plan field shows its picker where the keyboard would be.
-  await view(page, "planField").locator("input").click();
+  const plan = view(page, "planField").locator("input");
+  await plan.click();
   await assert.doesNotReject(page.locator("#keyboard .picker .row", { hasText: "Dividend" }).waitFor());
   // Its rows stand in from the screen's sides, clear of the phone's rounded corners.
   for (const row of await page.locator("#keyboard .picker .row").all()) {
@@ -93,6 +108,18 @@ test("a person uses the fixture screen with the mouse and the keyboard", async (
   await shoot("picker");
   await page.locator("#keyboard .picker .row", { hasText: "Dividend" }).click();
   await assert.doesNotReject(page.waitForFunction(() => document.querySelector('[data-name="planField"] input').value === "Dividend"));
+  await page.getByRole("button", { name: "Done" }).click();
+  // A double click on it selects nothing, as it opens the wheel and as it is edited: its text is
+  // the wheel's, with no caret; no text is selected but in the field being edited.
+  await page.waitForFunction(() => !document.querySelector("#keyboard .picker"));
+  for (const round of ["opening the wheel", "with the wheel up"]) {
+    await clickInText(page, plan, 0, 8, 2);
+    await page.locator("#keyboard .picker").waitFor();
+    await page.waitForTimeout(300);
+    assert.equal(await page.evaluate(() => window.getSelection().toString()), "", round);
+    assert.equal(await plan.evaluate((input) => input.selectionEnd - input.selectionStart), 0, `nothing selected in the field, ${round}`);
+  }
+  await shoot("picker-double-clicked");
   await page.getByRole("button", { name: "Done" }).click();
 
   // A date typed into the date wheel digit by digit: the page reports the year as it grows

@@ -91,8 +91,10 @@ for (const screen of ["375x812", "320x568"]) {
     await doubleClick(page, view(page, "submitButton"));
     await waitForView(page, "firstPinTextField");
 
-    // Each digit moves the editing to the next box, however briskly the digits come.
-    await typePin(page, "4826");
+    // Each digit moves the editing to the next box, however briskly the digits come; a fifth,
+    // typed once the last box gave the editing up, goes nowhere (the browser may still focus an
+    // earlier box). The PIN checked below is the first four.
+    await typePin(page, "48261");
     await shoot("pin");
     await doubleClick(page, view(page, "submitButton"));
     await waitForGone(page, "firstPinTextField");

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, doubleClick, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, serverLog, signIn, startWalk, toastFits, typeInto, view,
+  boxOnScreen, clickInText, doubleClick, inSight, pastIntroduction, readFixture, screenshotter, scrollToEnd, serverLog, signIn, startWalk, toastFits, typeInto, view,
   waitForDrawn, waitForView,
 } from "../support.mjs";
 
@@ -146,6 +146,27 @@ async function walkProfile(name, screen, password, changed) {
   }
   await accountRow.locator('[data-name="editButton"]').click();
   await waitForView(page, "changePasswordButton");
+
+  // Change Email ID: an address put right mid-text, as a person does. A letter goes where the
+  // click put the caret and Backspace takes it back there; a word selected is typed over.
+  await view(page, "emailEditButton").click();
+  await waitForView(page, "emailTextField");
+  await page.waitForTimeout(400); // the push's slide
+  const email = view(page, "emailTextField").locator("input");
+  const emailShows = (text) => page.waitForFunction((held) => document.querySelector('#phone [data-name="emailTextField"] input')?.value === held, text);
+  await typeInto(page, "emailTextField", "asha.verma@mail.com");
+  await clickInText(page, email, 3);
+  await page.keyboard.type("X", { delay: 30 });
+  await assert.doesNotReject(emailShows("ashX.verma@mail.com"));
+  await page.keyboard.press("Backspace");
+  await assert.doesNotReject(emailShows("asha.verma@mail.com"));
+  await clickInText(page, email, 5, 10, 2);
+  await page.keyboard.type("priya", { delay: 30 });
+  await assert.doesNotReject(emailShows("asha.priya@mail.com"));
+  await shoot("email-corrected");
+  await view(page, "backButton").click();
+  await waitForView(page, "changePasswordButton");
+
   await view(page, "changePasswordButton").click();
   await waitForView(page, "oldPasswordTextField");
   // A rule's message left under the old password while the new one is typed: it stays clear of

@@ -25,6 +25,7 @@
 #include "presenter/DrawnControls.h"
 #include "presenter/LocalDateTime.h"
 #include "presenter/ScreenEncoder.h"
+#include "presenter/ShownText.h"
 #include "presenter/ViewIds.h"
 #include "tests/support/ManualClockScope.h"
 #include "tests/unit/presenter/FixtureScene.h"
@@ -177,6 +178,67 @@ TEST_F(PresenterTest, typingGoesThroughTheFieldsFilterAndShowsTheFirstResponder)
     EXPECT_TRUE(reply["screen"]["firstResponder"].is_null());
     // No longer edited, a text wider than the field shows its start ending in "…".
     EXPECT_EQ(dict::string(*named(reply["screen"], "pinField"), "overflow"), "ellipsis");
+}
+
+// The page sends each key without a view: it goes to the field edited when it is handled, at the
+// caret the app keeps, or at the selection the person made in that field's input, sent once with
+// the next key. A selection read in another input (the browser's focus lags the app's) is no
+// guide; with no field edited, a key goes nowhere.
+TEST_F(PresenterTest, aKeyEditsTheFieldBeingEditedAtItsCaret)
+{
+    auto name = idOf("nameField");
+    auto pin = idOf("pinField");
+    auto key = [&](Dict action) {
+        auto reply = act(action);
+        auto const* field = named(reply["screen"], "nameField");
+        auto const* selection = field ? dict::member(*field, "selection") : nullptr;
+        return std::tuple { reply["status"], field ? dict::string(*field, "text").value_or("?") : "?", selection ? *selection : Dict() };
+    };
+    using Keyed = std::tuple<Dict, std::string, Dict>;
+    auto at = [](int start, int end) { return Dict::array({ start, end }); };
+
+    EXPECT_EQ(key({ { "action", "type" }, { "typedIn", name }, { "text", "x" } }), (Keyed { "refused", "", nullptr }))
+        << "no field is edited";
+    EXPECT_EQ(key({ { "action", "type" }, { "view", name }, { "text", "Anne" } }), (Keyed { "done", "Anne", at(4, 4) }));
+    EXPECT_EQ(key({ { "action", "type" }, { "typedIn", name }, { "selection", at(1, 3) }, { "text", "x" } }),
+        (Keyed { "done", "Axe", at(2, 2) }))
+        << "typed over the selection";
+    EXPECT_EQ(key({ { "action", "type" }, { "typedIn", name }, { "text", "l" } }), (Keyed { "done", "Axle", at(3, 3) }))
+        << "at the caret the last key left";
+    EXPECT_EQ(key({ { "action", "deleteForward" }, { "typedIn", name } }), (Keyed { "done", "Axl", at(3, 3) }));
+    EXPECT_EQ(key({ { "action", "type" }, { "typedIn", name }, { "selection", at(1, 1) }, { "text", "3" } }),
+        (Keyed { "refused", "Axl", at(1, 1) }))
+        << "a digit the filter refuses mid-text: the caret stays";
+    EXPECT_EQ(key({ { "action", "deleteBackward" }, { "typedIn", pin }, { "selection", at(3, 3) } }), (Keyed { "done", "xl", at(0, 0) }))
+        << "a selection read in another input does not move the caret";
+    EXPECT_EQ(key({ { "action", "paste" }, { "typedIn", name }, { "selection", at(0, 2) }, { "text", "Ravi" } }),
+        (Keyed { "done", "Ravi", at(4, 4) }));
+
+    // A secure field's places are its dots.
+    act({ { "action", "type" }, { "view", pin }, { "text", "1234" } });
+    act({ { "action", "deleteBackward" }, { "typedIn", pin }, { "selection", at(1, 3) } });
+    ui::testing::Driver driver(*window);
+    EXPECT_EQ(driver.find<ui::TextField>("pinField")->text(), "14");
+}
+
+TEST(PresenterShownText, countsPlacesAsTheBrowserDoes)
+{
+    // a, ₹ (three bytes, one unit), 😀 (four bytes, a surrogate pair), b.
+    std::string const text = "a\u20B9\U0001F600b";
+    struct Case {
+        size_t byte;
+        size_t shown;
+        size_t secureShown;
+    };
+    for (auto c : { Case { 0, 0, 0 }, Case { 1, 1, 1 }, Case { 4, 2, 2 }, Case { 8, 4, 3 }, Case { 9, 5, 4 } }) {
+        SCOPED_TRACE(c.byte);
+        EXPECT_EQ(presenter::shownOffset(text, c.byte, false), c.shown);
+        EXPECT_EQ(presenter::byteOffset(text, c.shown, false), c.byte);
+        EXPECT_EQ(presenter::shownOffset(text, c.byte, true), c.secureShown);
+        EXPECT_EQ(presenter::byteOffset(text, c.secureShown, true), c.byte);
+    }
+    EXPECT_EQ(presenter::byteOffset(text, 3, false), 4u) << "a place inside a pair falls before its character";
+    EXPECT_EQ(presenter::byteOffset(text, 99, false), text.size());
 }
 
 // A paste is one edit: the field's filter takes it or refuses it whole, where typing the same
@@ -477,6 +539,8 @@ TEST_F(PresenterTest, badRequestsAreToldApart)
         { "a revision that is no whole number", R"({"action":"tap","key":"greetButton","madeAgo":0,"aimedRevision":0.5})", 400, "invalid" },
         { "a click's time that is no number", R"({"action":"tap","key":"greetButton","madeAgo":"now"})", 400, "invalid" },
         { "a click's point that is no point", R"({"action":"tap","key":"greetButton","madeAgo":0,"aimedRevision":0,"at":[1]})", 400, "invalid" },
+        { "a selection that ends before it starts", R"({"action":"type","key":"nameField","text":"x","selection":[3,1]})", 400, "invalid" },
+        { "a selection before the text", R"({"action":"type","key":"nameField","text":"x","selection":[-1,2]})", 400, "invalid" },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
@@ -619,7 +683,9 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
     // drawing's (row 7 lies under onRow).
     Press const tapPressedCell = [](Fixture& f) { return Dict { { "action", "tap" }, { "view", f.pressedCell } }; };
     Press const typeName = [](Fixture& f) { return Dict { { "action", "type" }, { "view", f.idOf("nameField") }, { "text", "A" } }; };
-    Press const typeIntoEdited = [](Fixture& f) { return Dict { { "action", "type" }, { "view", f.edited }, { "text", "4" } }; };
+    // As the page sends a key: to the field edited when it is handled, typed into the input of
+    // the field the aimed drawing edited (the browser's focus follows the app's only later).
+    Press const typeIntoEdited = [](Fixture& f) { return Dict { { "action", "type" }, { "typedIn", f.edited }, { "text", "4" } }; };
     Step const editName = [](Fixture& f) {
         ASSERT_TRUE(f.driver.tap(f.driver.find("nameField")));
         f.edited = f.idOf("nameField");
@@ -632,7 +698,10 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
         f.root().addSubview(next);
         ASSERT_TRUE(next->becomeFirstResponder());
     };
-    Press const typeIntoNext = [](Fixture& f) { return Dict { { "action", "type" }, { "view", f.idOf("nextField") }, { "text", "4" } }; };
+    Step const editingGivenUp = [](Fixture& f) { ASSERT_TRUE(f.driver.dismissKeyboard()); };
+    auto shows = [](std::string const& name, std::string const& text) {
+        return [=](Fixture& f) { EXPECT_EQ(f.driver.find<ui::TextField>(name)->text(), text) << name; };
+    };
     Step const sheetOverGreet = [](Fixture& f) { f.raise("sheet", { 0, 200, 375, 612 }, { 20, 14, 215, 48 }); };
     Step const wheel = [](Fixture& f) { ASSERT_TRUE(f.driver.tap(f.driver.find("planField"))); };
     Step const reload = [](Fixture& f) {
@@ -668,6 +737,8 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
         bool aimedAtNow;
         char const* status;
         char const* greeting = nullptr; // what the greeting says after, where the press picks a fund
+        char const* message = "another control lay under the click when it was made";
+        Step check = {};
     };
     Case const cases[] = {
         { "a sheet risen over the pressed button", {}, sheetOverGreet, onGreet, tapSheetButton, 0.05, false, "refused" },
@@ -684,8 +755,15 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
         { "a press made once the change window closed", {}, sheetOverGreet, onGreet, tapSheetButton, 0.35, false, "done" },
         { "a key, which has no point, while the wheel rose", {}, wheel, std::nullopt, typeName, 0.05, false, "done" },
         { "a key whose field the change took away", editName, fieldGone, std::nullopt, typeIntoEdited, 0.05, false, "refused" },
-        { "a key whose field handed the editing on and is still drawn", editName, editingHandedOn, std::nullopt, typeIntoNext, 0.05, false, "done" },
-        { "a key whose field went, once the window closed", editName, fieldGone, std::nullopt, typeIntoEdited, 0.35, false, "noSuchView" },
+        { "a key whose field handed the editing on goes to the field edited now", editName, editingHandedOn, std::nullopt, typeIntoEdited,
+            0.05, false, "done", nullptr, nullptr, [&](Fixture& f) {
+                shows("nextField", "4")(f);
+                shows("nameField", "")(f);
+            } },
+        { "a key whose field gave the editing up, still drawn, goes nowhere", editName, editingGivenUp, std::nullopt, typeIntoEdited, 0.05,
+            false, "refused", nullptr, "no field is being edited", shows("nameField", "") },
+        { "a key whose field went, once the window closed", editName, fieldGone, std::nullopt, typeIntoEdited, 0.35, false, "refused",
+            nullptr, "no field is being edited" },
         { "a drawing no longer kept, within the window", {}, manyDrawings, onGreet, tapGreet, 0.05, false, "refused" },
         { "a drawing no longer kept, once the window closed", {}, manyDrawings, onGreet, tapGreet, 0.35, false, "done" },
     };
@@ -711,8 +789,10 @@ TEST(PresenterPressUnderPoint, isRefusedWhereTheDrawingPutAnotherControlThere)
         auto reply = dict::parse(f.presenter.handle("POST", "/api/action", {}, action.dump()).body).value_or(Dict::object());
         EXPECT_EQ(reply["status"], c.status) << reply["message"];
         if (std::string(c.status) == "refused") {
-            EXPECT_EQ(reply["message"], "another control lay under the click when it was made");
+            EXPECT_EQ(reply["message"], c.message);
         }
+        if (c.check)
+            c.check(f);
         if (c.greeting) {
             auto const* greeting = named(reply["screen"], "greetingLabel");
             ASSERT_NE(greeting, nullptr);

@@ -27,6 +27,14 @@ TEST(SearchBar, reportsAPersonsTypingButNotTextSetInCode)
     bar->pressSearch();
     EXPECT_FALSE(bar->isFirstResponder());
     EXPECT_FALSE(bar->pressCancel()) << "no cancel button shown";
+
+    // Typed at the caret, as a field is.
+    bar->setText("eqity");
+    bar->setSelectedRange({ 2, 0 });
+    bar->typeText("u");
+    bar->deleteForward();
+    EXPECT_EQ(bar->text(), "equty");
+    EXPECT_EQ(search->texts.back(), "equty");
 }
 
 }

@@ -155,6 +155,108 @@ TEST(TextField, theDelegateFilterDecidesEveryKeystroke)
     EXPECT_EQ(std::count(form.log.begin(), form.log.end(), "amount event changed"), 4) << "text set in code tells nobody";
 }
 
+// Keys go where the caret is: a character replaces the selection or goes in at the caret, and
+// Backspace and Delete remove the selection or the character beside it. The delegate is asked
+// with the range being changed, so it judges the text as it would stand after the edit (here:
+// letters, '.' and '@' only, at most 20 characters).
+TEST(TextField, editsWhereItsCaretIs)
+{
+    struct Judge : ui::TextFieldDelegate {
+        bool shouldChangeCharactersIn(TextField& field, ui::Range range, std::string const& replacement) override
+        {
+            std::string after = field.text();
+            after.replace(range.location, range.length, replacement);
+            bool allowed = after.size() <= 20 && after.find_first_of("0123456789 ") == std::string::npos;
+            if (allowed)
+                judged.push_back(after);
+            return allowed;
+        }
+        std::vector<std::string> judged;
+    };
+    enum class Key { Type, Paste, Backspace, Delete };
+    struct Case {
+        char const* why;
+        std::string text;
+        ui::Range selected;
+        Key key;
+        std::string typed;
+        bool taken;
+        std::string shown;
+        ui::Range caret;
+    };
+    std::string const mail = "asha.verma@mail.com";
+    Case const cases[] = {
+        { "a character typed mid-text", mail, { 3, 0 }, Key::Type, "X", true, "ashXa.verma@mail.com", { 4, 0 } },
+        { "a selected word replaced by what is typed", mail, { 5, 5 }, Key::Type, "priya", true, "asha.priya@mail.com", { 10, 0 } },
+        { "a paste at the caret", "ad", { 1, 0 }, Key::Paste, "bc", true, "abcd", { 3, 0 } },
+        { "a paste over a selection", "abcd", { 1, 2 }, Key::Paste, "xy", true, "axyd", { 3, 0 } },
+        { "backspace before the caret", "abc", { 2, 0 }, Key::Backspace, "", true, "ac", { 1, 0 } },
+        { "delete after the caret", "abc", { 1, 0 }, Key::Delete, "", true, "ac", { 1, 0 } },
+        { "backspace over a selection", "abcd", { 1, 2 }, Key::Backspace, "", true, "ad", { 1, 0 } },
+        { "delete over a selection", "abcd", { 1, 2 }, Key::Delete, "", true, "ad", { 1, 0 } },
+        { "backspace at the start removes nothing", "abc", { 0, 0 }, Key::Backspace, "", false, "abc", { 0, 0 } },
+        { "delete at the end removes nothing", "abc", { 3, 0 }, Key::Delete, "", false, "abc", { 3, 0 } },
+        { "a digit the filter refuses mid-text: the caret stays", "abc", { 1, 0 }, Key::Type, "1", false, "abc", { 1, 0 } },
+        { "a refused key over a selection leaves it selected", "abcd", { 1, 2 }, Key::Type, "1", false, "abcd", { 1, 2 } },
+        { "the length judged after the edit: a refused insert", "abcdefghijklmnopqrst", { 4, 0 }, Key::Type, "x", false,
+            "abcdefghijklmnopqrst", { 4, 0 } },
+        { "the length judged after the edit: a replacement that keeps it", "abcdefghijklmnopqrst", { 4, 1 }, Key::Type, "x", true,
+            "abcdxfghijklmnopqrst", { 5, 0 } },
+        { "a character of several bytes removed whole", "a\u20B9b", { 4, 0 }, Key::Backspace, "", true, "ab", { 1, 0 } },
+        { "a caret inside a character falls before it", "a\u20B9b", { 2, 0 }, Key::Type, "x", true, "ax\u20B9b", { 2, 0 } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        Form form;
+        auto judge = std::make_shared<Judge>();
+        auto field = form.field("email");
+        field->setText(c.text);
+        field->delegate = judge;
+        field->setSelectedRange(c.selected);
+        bool taken = false;
+        switch (c.key) {
+        case Key::Type:
+            taken = field->typeText(c.typed);
+            break;
+        case Key::Paste:
+            taken = field->paste(c.typed);
+            break;
+        case Key::Backspace:
+            taken = field->deleteBackward();
+            break;
+        case Key::Delete:
+            taken = field->deleteForward();
+            break;
+        }
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_EQ(field->text(), c.shown);
+        EXPECT_EQ(field->selectedRange(), c.caret);
+        if (c.taken) {
+            ASSERT_FALSE(judge->judged.empty());
+            EXPECT_EQ(judge->judged.back(), c.shown) << "the delegate judged the text the edit left";
+        }
+    }
+}
+
+// Text set in code puts the caret at its end, as on the platform; the same text set again (a
+// binding writing back what was typed) leaves the caret where the person put it.
+TEST(TextField, textSetInCodePutsTheCaretAtItsEnd)
+{
+    Form form;
+    auto field = form.field("name");
+    field->setText("Anne");
+    EXPECT_EQ(field->selectedRange(), (ui::Range { 4, 0 }));
+    field->setSelectedRange({ 1, 2 });
+    field->setText("Anne");
+    EXPECT_EQ(field->selectedRange(), (ui::Range { 1, 2 }));
+    field->setText("Ann");
+    EXPECT_EQ(field->selectedRange(), (ui::Range { 3, 0 }));
+    field->setSelectedRange({ 2, 40 });
+    EXPECT_EQ(field->selectedRange(), (ui::Range { 2, 1 })) << "kept within the text";
+    EXPECT_TRUE(field->typeText("e"));
+    EXPECT_EQ(field->text(), "Ane");
+}
+
 // A wheel's field (a date picker, a list's picker, a picker of its own kind) is written from the
 // wheel, never from keys; a field that gives editing up as it begins (it opens a calendar
 // instead) takes none either. An input view that is no wheel (a keypad of its own) takes them.
