@@ -15,6 +15,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImagePickerController.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Pasteboard.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Testing.h"
@@ -150,6 +151,12 @@ Dict ScreenEncoder::encode()
     for (size_t index = opened.size() > 5 ? opened.size() - 5 : 0; index < opened.size(); ++index)
         recent.push_back(opened[index]);
     screen["openedURLs"] = { { "count", opened.size() }, { "recent", std::move(recent) } };
+    // What the app copied: the page hands a new copy to the browser's clipboard.
+    auto const& pasteboard = ui::Pasteboard::general();
+    Dict copied = Dict::array();
+    for (auto const& text : pasteboard.strings())
+        copied.push_back(text);
+    screen["pasteboard"] = { { "changeCount", pasteboard.changeCount() }, { "strings", std::move(copied) } };
     screen["timeZone"] = timeZoneOfClock();
     return screen;
 }

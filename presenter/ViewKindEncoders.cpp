@@ -408,6 +408,8 @@ void encodeKind(ui::View& view, Dict& object, ViewIds& ids)
         object["lines"] = label->numberOfLines();
         if (sizedToItsLines(*label))
             object["fromTop"] = true;
+        if (label->lineBreakMode() == ui::LineBreakMode::ByCharWrapping && label->numberOfLines() != 1)
+            object["charWrap"] = true;
         if (label->adjustsFontSizeToFitWidth)
             object["shrinks"] = true;
         return;

@@ -1,4 +1,4 @@
-// ActivityViewController.h - the share sheet: records what it would share.
+// ActivityViewController.h - the share sheet: offers its items to copy, records the choice.
 #pragma once
 
 #include "platform/ui/ViewController.h"
@@ -36,9 +36,12 @@ struct ActivityItem {
     static ActivityItem ofImage(std::shared_ptr<Image> image) { return { Kind::Image, {}, std::move(image) }; }
 };
 
-/// Stands in for the platform share sheet. Nothing leaves the process: the sheet keeps its
-/// items, and a test or the presenter says which activity the person chose (finish). It is
-/// presented as a sheet, so the presenter stays on screen.
+/// Stands in for the platform share sheet. Nothing leaves the process. It rises at the screen's
+/// foot over the dimmed screen it was presented from: a card with its items (the words, the
+/// address wrapped within the card) and Copy, and Cancel under it. Copy puts the texts and
+/// addresses on the general pasteboard, one item each, and a "Copied" notice shows for a moment
+/// over the screen; either choice ends the sheet, which dismisses itself and then calls
+/// completionWithItemsHandler. A test or the presenter may also choose any activity (finish).
 class ActivityViewController : public ViewController {
 public:
     using CompletionWithItemsHandler = std::function<void(std::optional<ActivityType> activityType, bool completed)>;
@@ -47,19 +50,33 @@ public:
     ~ActivityViewController() override;
 
     std::vector<ActivityItem> const& activityItems() const { return activityItems_; }
+    /// Read when the sheet's view loads: an excluded Copy is not offered.
     std::vector<ActivityType> excludedActivityTypes;
     CompletionWithItemsHandler completionWithItemsHandler;
 
     /// The person chose `activityType` (nothing: cancelled). The sheet dismisses itself and
-    /// then calls completionWithItemsHandler. An excluded activity is refused (false).
+    /// then calls completionWithItemsHandler. An excluded activity is refused (false), and so is
+    /// any choice once the sheet has ended.
     bool finish(std::optional<ActivityType> activityType, bool completed);
+
+    /// How long the notice of a copy stays, in seconds.
+    static constexpr double copiedNoticeDuration = 1.5;
 
     void loadView() override;
     void viewDidLayoutSubviews() override;
 
 private:
+    bool isExcluded(ActivityType type) const;
+    void copyItems() const;
+
     std::vector<ActivityItem> activityItems_;
     bool isFinished_ = false;
+    // Parts of our view, laid out on each pass.
+    View* card_ = nullptr;
+    std::vector<View*> itemViews_;
+    View* separator_ = nullptr;
+    View* copyButton_ = nullptr;
+    View* cancelCard_ = nullptr;
 };
 
 }

@@ -2,8 +2,12 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/SheetRows.h"
+#include "platform/ui/SheetLook.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
+
+#include <algorithm>
 
 namespace ui {
 
@@ -20,6 +24,17 @@ MailState& state()
     return instance;
 }
 
+// The platform's page sheet: it starts 10 points under the status bar (taller on a phone with
+// a notch), its parts 16 points in from its sides, clear of the home indicator's strip.
+constexpr double sheetGap = 10;
+constexpr double composerSide = 16;
+constexpr double barHeight = 56;
+constexpr double fieldRowHeight = 44;
+constexpr Color captionColor = Color::rgb255(142, 142, 147);
+Font const textFont = Font::systemFont(17);
+
+double statusBarHeight(Rect const& screen) { return screen.height() >= 812 ? 44 : 20; }
+
 std::string joined(std::vector<std::string> const& parts)
 {
     std::string text;
@@ -28,12 +43,38 @@ std::string joined(std::vector<std::string> const& parts)
     return text;
 }
 
+// The addresses typed into To: split at commas and semicolons, spaces around them dropped.
+std::vector<std::string> recipientsIn(std::string const& text)
+{
+    std::vector<std::string> recipients;
+    std::string current;
+    auto keep = [&] {
+        auto first = current.find_first_not_of(" \t");
+        if (first != std::string::npos)
+            recipients.push_back(current.substr(first, current.find_last_not_of(" \t") - first + 1));
+        current.clear();
+    };
+    for (char c : text) {
+        if (c == ',' || c == ';')
+            keep();
+        else
+            current += c;
+    }
+    keep();
+    return recipients;
+}
+
 }
 
 MailComposeViewControllerDelegate::~MailComposeViewControllerDelegate() = default;
 void MailComposeViewControllerDelegate::didFinishWith(MailComposeViewController&, MailComposeResult, std::optional<std::string> const&) { }
 
-MailComposeViewController::MailComposeViewController() = default;
+MailComposeViewController::MailComposeViewController()
+{
+    // The screen it came from stays drawn, dimmed, above the sheet.
+    modalPresentationStyle = ModalPresentationStyle::PageSheet;
+}
+
 MailComposeViewController::~MailComposeViewController() = default;
 
 bool MailComposeViewController::canSendMail() { return state().canSendMail; }
@@ -41,9 +82,39 @@ void MailComposeViewController::setCanSendMail(bool canSend) { state().canSendMa
 std::vector<ComposedMail> const& MailComposeViewController::sentMails() { return state().sent; }
 void MailComposeViewController::clearSentMails() { state().sent.clear(); }
 
+void MailComposeViewController::setToRecipients(std::vector<std::string> recipients)
+{
+    mail_.toRecipients = std::move(recipients);
+    showMail();
+}
+
+void MailComposeViewController::setSubject(std::string subject)
+{
+    mail_.subject = std::move(subject);
+    showMail();
+}
+
+void MailComposeViewController::setMessageBody(std::string body, bool isHTML)
+{
+    mail_.body = std::move(body);
+    mail_.isHTML = isHTML;
+    showMail();
+}
+
 void MailComposeViewController::addAttachmentData(std::vector<uint8_t> data, std::string mimeType, std::string fileName)
 {
     mail_.attachments.push_back({ std::move(data), std::move(mimeType), std::move(fileName) });
+}
+
+ComposedMail MailComposeViewController::mail() const
+{
+    ComposedMail shown = mail_;
+    if (rows_.size() == 2 && body_) {
+        shown.toRecipients = recipientsIn(rows_[0].second->text());
+        shown.subject = rows_[1].second->text();
+        shown.body = body_->text();
+    }
+    return shown;
 }
 
 bool MailComposeViewController::finish(MailComposeResult result, std::optional<std::string> error)
@@ -51,44 +122,136 @@ bool MailComposeViewController::finish(MailComposeResult result, std::optional<s
     if (isFinished_)
         return false;
     isFinished_ = true;
+    // The keyboard goes with the sheet; what was typed is already in the fields.
+    if (View* root = viewIfLoaded())
+        root->endEditing(true);
     if (result == MailComposeResult::Sent)
-        state().sent.push_back(mail_);
+        state().sent.push_back(mail());
     if (auto delegate = mailComposeDelegate.lock())
         delegate->didFinishWith(*this, result, error);
     return true;
+}
+
+void MailComposeViewController::showMail()
+{
+    if (rows_.size() != 2 || !body_)
+        return;
+    rows_[0].second->setText(joined(mail_.toRecipients));
+    rows_[1].second->setText(mail_.subject);
+    body_->setText(mail_.body);
+    refreshSend();
+}
+
+void MailComposeViewController::refreshSend()
+{
+    if (rows_.size() != 2 || !sendButton_)
+        return;
+    sendButton_->setEnabled(!recipientsIn(rows_[0].second->text()).empty());
+    std::string subject = rows_[1].second->text();
+    titleLabel_->setText(subject.empty() ? "New Message" : subject);
 }
 
 void MailComposeViewController::loadView()
 {
     auto root = std::make_shared<View>(Window::mainScreenBounds());
     root->name = "mailComposer";
-    root->setBackgroundColor(Color::white());
-    auto addLabel = [&](std::string name, std::string text) {
-        auto label = std::make_shared<Label>();
-        label->name = std::move(name);
-        label->setNumberOfLines(0);
-        label->setText(std::move(text));
-        root->addSubview(std::move(label));
-    };
-    addLabel("mailTo", "To: " + joined(mail_.toRecipients));
-    addLabel("mailSubject", "Subject: " + mail_.subject);
-    addLabel("mailBody", mail_.body);
-    auto addButton = [&](std::string title, MailComposeResult result) {
+    root->setBackgroundColor(sheet::dimming);
+    auto sheet = std::make_shared<View>();
+    sheet->name = "mailSheet";
+    sheet->setBackgroundColor(Color::white());
+    sheet->layer().cornerRadius = 10;
+    sheet->setClipsToBounds(true);
+    sheet_ = sheet.get();
+
+    auto title = std::make_shared<Label>();
+    title->name = "mailTitle";
+    title->setFont(Font::boldSystemFont(17));
+    title->setTextAlignment(TextAlignment::Center);
+    titleLabel_ = title.get();
+    sheet->addSubview(std::move(title));
+    auto addButton = [&](std::string text, Font font, MailComposeResult result) {
         auto button = std::make_shared<Button>(ButtonType::System);
         button->name = "mailAction";
-        button->setTitle(title, ControlState::Normal);
+        button->setTitle(std::move(text), ControlState::Normal);
+        button->titleLabel()->setFont(font);
         // The button lives in our view, so it may point at us.
         button->addTarget(ControlEvent::TouchUpInside, [this, result] { finish(result); });
-        root->addSubview(std::move(button));
+        Button* raw = button.get();
+        sheet->addSubview(std::move(button));
+        return raw;
     };
-    addButton("Send", MailComposeResult::Sent);
-    addButton("Cancel", MailComposeResult::Cancelled);
+    cancelButton_ = addButton("Cancel", textFont, MailComposeResult::Cancelled);
+    sendButton_ = addButton("Send", Font::boldSystemFont(17), MailComposeResult::Sent);
+
+    auto addSeparator = [&] {
+        auto line = std::make_shared<View>();
+        line->setBackgroundColor(sheet::separatorColor);
+        separators_.push_back(line.get());
+        sheet->addSubview(std::move(line));
+    };
+    addSeparator();
+    auto addRow = [&](std::string caption, std::string name) {
+        auto label = std::make_shared<Label>();
+        label->setText(std::move(caption));
+        label->setFont(textFont);
+        label->setTextColor(captionColor);
+        auto field = std::make_shared<TextField>();
+        field->name = std::move(name);
+        field->setFont(textFont);
+        rows_.emplace_back(label.get(), field.get());
+        // The field lives in our view, so it may point at us.
+        field->addTarget(ControlEvent::EditingChanged, [this] { refreshSend(); });
+        sheet->addSubview(std::move(label));
+        sheet->addSubview(std::move(field));
+        addSeparator();
+        return rows_.back().second;
+    };
+    TextField* to = addRow("To:", "mailTo");
+    to->keyboardType = KeyboardType::EmailAddress;
+    to->autocapitalizationType = AutocapitalizationType::None;
+    addRow("Subject:", "mailSubject");
+
+    auto body = std::make_shared<TextView>();
+    body->name = "mailBody";
+    body->setFont(textFont);
+    body->setTextColor(Color::black());
+    body_ = body.get();
+    sheet->addSubview(std::move(body));
+
+    root->addSubview(std::move(sheet));
     setView(root);
+    showMail();
 }
 
 void MailComposeViewController::viewDidLayoutSubviews()
 {
-    layOutSheetRows(*view(), 60, 30);
+    Rect bounds = view()->bounds();
+    double top = statusBarHeight(bounds) + sheetGap;
+    double width = bounds.width();
+    sheet_->setFrame({ 0, top, width, std::max(0.0, bounds.height() - top) });
+
+    double cancelWidth = cancelButton_->sizeThatFits({ width, barHeight }).width;
+    double sendWidth = sendButton_->sizeThatFits({ width, barHeight }).width;
+    cancelButton_->setFrame({ composerSide, 0, cancelWidth, barHeight });
+    sendButton_->setFrame({ width - composerSide - sendWidth, 0, sendWidth, barHeight });
+    // The title keeps the middle, as wide as the wider button leaves on both sides.
+    double reserved = composerSide + std::max(cancelWidth, sendWidth) + 8;
+    titleLabel_->setFrame({ reserved, 0, std::max(0.0, width - 2 * reserved), barHeight });
+
+    double y = barHeight;
+    separators_[0]->setFrame({ 0, y, width, 0.5 });
+    y += 0.5;
+    for (size_t index = 0; index < rows_.size(); ++index) {
+        auto [caption, field] = rows_[index];
+        double captionWidth = caption->sizeThatFits({ width, fieldRowHeight }).width;
+        caption->setFrame({ composerSide, y, captionWidth, fieldRowHeight });
+        double fieldLeft = composerSide + captionWidth + 6;
+        field->setFrame({ fieldLeft, y, std::max(0.0, width - composerSide - fieldLeft), fieldRowHeight });
+        y += fieldRowHeight;
+        separators_[index + 1]->setFrame({ composerSide, y, width - composerSide, 0.5 });
+        y += 0.5;
+    }
+    body_->setFrame({ composerSide, y, std::max(0.0, width - 2 * composerSide), std::max(0.0, sheet_->bounds().height() - y - sheet::footInset) });
 }
 
 }

@@ -1,4 +1,5 @@
-// MailComposeViewController.h - the mail composer: records the mail it would send.
+// MailComposeViewController.h - the mail composer: the person writes a mail; it records what
+// would be sent.
 #pragma once
 
 #include "platform/ui/ViewController.h"
@@ -7,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -37,8 +39,12 @@ public:
         std::optional<std::string> const& error);
 };
 
-/// Stands in for the platform mail composer. Nothing is sent: a test or the presenter ends
-/// the composition (finish); a mail finished as sent is added to sentMails().
+/// Stands in for the platform mail composer. Nothing is sent. It rises over the dimmed screen
+/// it was presented from as a sheet with Cancel and Send, the To and Subject fields and a body,
+/// all of which the person may edit. Send (offered while To names someone) takes the mail as
+/// the sheet shows it and adds it to sentMails(); Cancel sends nothing. Either way the delegate
+/// is told, and dismisses the composer, as on the platform. A test or the presenter may also end
+/// the composition (finish).
 class MailComposeViewController : public ViewController {
 public:
     MailComposeViewController();
@@ -50,17 +56,14 @@ public:
     static std::vector<ComposedMail> const& sentMails();
     static void clearSentMails();
 
-    void setToRecipients(std::vector<std::string> recipients) { mail_.toRecipients = std::move(recipients); }
+    void setToRecipients(std::vector<std::string> recipients);
     void setCcRecipients(std::vector<std::string> recipients) { mail_.ccRecipients = std::move(recipients); }
     void setBccRecipients(std::vector<std::string> recipients) { mail_.bccRecipients = std::move(recipients); }
-    void setSubject(std::string subject) { mail_.subject = std::move(subject); }
-    void setMessageBody(std::string body, bool isHTML)
-    {
-        mail_.body = std::move(body);
-        mail_.isHTML = isHTML;
-    }
+    void setSubject(std::string subject);
+    void setMessageBody(std::string body, bool isHTML);
     void addAttachmentData(std::vector<uint8_t> data, std::string mimeType, std::string fileName);
-    ComposedMail const& mail() const { return mail_; }
+    /// The mail as the sheet shows it: with what the person typed into its fields.
+    ComposedMail mail() const;
 
     std::weak_ptr<MailComposeViewControllerDelegate> mailComposeDelegate;
 
@@ -71,8 +74,19 @@ public:
     void viewDidLayoutSubviews() override;
 
 private:
+    void showMail();
+    void refreshSend();
+
     ComposedMail mail_;
     bool isFinished_ = false;
+    // Parts of our view, laid out on each pass.
+    View* sheet_ = nullptr;
+    Label* titleLabel_ = nullptr;
+    Button* cancelButton_ = nullptr;
+    Button* sendButton_ = nullptr;
+    std::vector<std::pair<Label*, TextField*>> rows_;
+    std::vector<View*> separators_;
+    TextView* body_ = nullptr;
 };
 
 }

@@ -214,10 +214,22 @@ function draw(screen) {
   }
   focusFirstResponder(screen);
   showOpenedAddresses(screen.openedURLs);
+  copyToClipboard(screen.pasteboard);
   showImagePicker(screen.imagePicker);
   const title = screen.visibleController ? `${screen.visibleController}` : "no screen";
   setStatus(`${title} · revision ${screen.revision}`);
   document.body.dataset.revision = String(screen.revision);
+}
+
+// What the app copies (a share sheet's Copy) goes on the person's clipboard too: only a copy
+// made since the page first drew, and quietly where the browser refuses.
+let copiedSeen = null;
+function copyToClipboard(pasteboard) {
+  if (!pasteboard) return;
+  if (copiedSeen === null) copiedSeen = pasteboard.changeCount;
+  if (pasteboard.changeCount === copiedSeen) return;
+  copiedSeen = pasteboard.changeCount;
+  if (navigator.clipboard) navigator.clipboard.writeText(pasteboard.strings.join("\n")).catch(() => {});
 }
 
 // The app hands addresses to the platform to open (a web page, the dialler); here the person
@@ -478,7 +490,7 @@ function drawContent(element, view, screen, parentView) {
 function drawLabel(element, view, parentView) {
   const part = content(element, "text");
   const single = view.lines === 1;
-  part.className = `text ${single ? "single" : "multi"}${parentView && parentView.type === "Button" ? " title" : ""}`;
+  part.className = `text ${single ? "single" : "multi"}${view.charWrap ? " anywhere" : ""}${parentView && parentView.type === "Button" ? " title" : ""}`;
   part.style.justifyContent = { center: "center", right: "flex-end" }[cssAlignment(view.alignment)] || "flex-start";
   part.style.alignItems = view.fromTop ? "flex-start" : "";
   part.style.textAlign = cssAlignment(view.alignment);

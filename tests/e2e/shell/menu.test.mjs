@@ -1,8 +1,10 @@
 // The side menu's pages on a tall and a small phone: the learning list, About Us, Help & Support,
-// the FAQs and the share sheet, each photographed (and so checked to fit) as the demo investor
-// opens it; before signing in, the landing screen's mail composer and live chat the same.
+// the FAQs and the share sheet (copied and cancelled), each photographed (and so checked to fit)
+// as the demo investor opens it; before signing in, the landing screen's mail composer (a body
+// written and sent, then one cancelled) and live chat the same.
+import assert from "node:assert/strict";
 import { test } from "node:test";
-import { inSight, pastIntroduction, screenshotter, signIn, startWalk, view, waitForDrawn, waitForView } from "../support.mjs";
+import { boxOnScreen, inSight, pastIntroduction, screenshotter, shown, signIn, startWalk, view, waitForDrawn, waitForView } from "../support.mjs";
 
 const walk = startWalk("pw-e2e-menu");
 
@@ -33,12 +35,32 @@ for (const screen of ["375x812", "320x568"]) {
         await inSight(page, { width, height }, page.locator(`#phone [data-name="${part}"]`).filter({ hasText: title }).first());
     };
 
+    const action = (part, title) => page.locator(`#phone [data-name="${part}"]`).filter({ hasText: title }).first();
+    const gone = (sheet) => view(page, sheet).waitFor({ state: "detached" });
+    await walk.browser.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: app.url });
+
     await page.goto(app.url);
     await waitForDrawn(page, 1);
+    // The composer rises over the landing screen; the investor writes a body and sends it.
     await view(page, "emailViewOutlet").click();
     await sheetFits("mailComposer", "mailAction");
+    await inSight(page, { width, height }, "mailTo", "mailSubject", "mailBody");
     await shoot("mail-composer");
-    await page.locator('#phone [data-name="mailAction"]').filter({ hasText: "Cancel" }).first().click();
+    const words = "Please call me after 6 pm about my SIP.";
+    await view(page, "mailBody").locator("textarea").click();
+    await page.keyboard.type(words, { delay: 25 });
+    await page.waitForFunction((text) => document.querySelector('#phone [data-name="mailBody"] textarea')?.value === text, words);
+    // With the keyboard up, its bar leaves the body's first lines in sight.
+    const body = await boxOnScreen(page, view(page, "mailBody"));
+    const bar = await boxOnScreen(page, page.locator("#keyboard .autotoolbar"));
+    assert.ok(bar && body.y + 60 <= bar.y, `the keyboard's bar at ${bar?.y} covers the body at ${body.y}`);
+    await shoot("mail-body-typed");
+    await action("mailAction", "Send").click();
+    await gone("mailComposer");
+    await view(page, "emailViewOutlet").click();
+    await waitForView(page, "mailBody");
+    await action("mailAction", "Cancel").click();
+    await gone("mailComposer");
     // Live chat opens its page from the stand-in server, not a broken one.
     await view(page, "chatViewOutlet").click();
     const chat = view(page, "myWebView").frameLocator("iframe");
@@ -62,9 +84,23 @@ for (const screen of ["375x812", "320x568"]) {
       await shoot(step);
       await back(page);
     }
+    // The share sheet stands at the foot over the dimmed home screen, its link wrapped in its card.
     await openFromMenu(page, "Share App");
     await sheetFits("shareSheet", "shareAction");
+    await inSight(page, { width, height }, "shareCard");
+    const items = page.locator('#phone [data-name="shareItem"] .text > span');
+    assert.equal(await items.count(), 2);
+    for (const overflow of await items.evaluateAll((spans) => spans.map((span) => span.scrollWidth - span.clientWidth)))
+      assert.ok(overflow <= 1, `a shared item runs ${overflow} px past its room`);
     await shoot("share-sheet");
-    await page.locator('#phone [data-name="shareAction"]').filter({ hasText: "Cancel" }).first().click();
+    await action("shareAction", "Copy").click();
+    await shown(page, "Copied").waitFor();
+    await gone("shareSheet");
+    await shoot("share-copied", { fit: false });
+    assert.match(await page.evaluate(() => navigator.clipboard.readText()), /^Check out the app\nhttps:\/\//);
+    await openFromMenu(page, "Share App");
+    await waitForView(page, "shareSheet");
+    await action("shareAction", "Cancel").click();
+    await gone("shareSheet");
   });
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/ImagePickerController.h"
 #include "platform/services/SideMenuController.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Pasteboard.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -467,15 +468,35 @@ TEST_F(PresenterTest, aLabelSizedToItsLinesIsDrawnFromItsTop)
     }
 }
 
-TEST_F(PresenterTest, addressesTheAppOpensAreReportedForThePerson)
+TEST_F(PresenterTest, addressesTheAppOpensAndTextsItCopiesAreReportedForThePerson)
 {
     ui::Application::shared().reset();
     ui::Application::shared().open("tel:18002000");
+    auto& pasteboard = ui::Pasteboard::general();
+    pasteboard.setStrings({ "Check out the app", "https://apps.zorvmf.example/plenwick-investors" });
     clock.runUntilIdle();
-    auto opened = screen()["openedURLs"];
-    EXPECT_EQ(opened["count"], 1);
-    EXPECT_EQ(opened["recent"], Dict::array({ "tel:18002000" }));
+    auto shown = screen();
+    EXPECT_EQ(shown["openedURLs"]["count"], 1);
+    EXPECT_EQ(shown["openedURLs"]["recent"], Dict::array({ "tel:18002000" }));
+    EXPECT_EQ(shown["pasteboard"]["changeCount"], pasteboard.changeCount());
+    EXPECT_EQ(shown["pasteboard"]["strings"], Dict::array({ "Check out the app", "https://apps.zorvmf.example/plenwick-investors" }));
     ui::Application::shared().reset();
+}
+
+// The toolkit measures an address as breaking anywhere; the page must break it alike, or it
+// runs past its room.
+TEST_F(PresenterTest, aLabelThatWrapsAnywhereSaysSo)
+{
+    auto* title = ui::testing::Driver(*window).find<ui::Label>("titleLabel");
+    ASSERT_NE(title, nullptr);
+    title->setText("https://apps.zorvmf.example/plenwick-investors/share?from=side-menu");
+    title->setLineBreakMode(ui::LineBreakMode::ByCharWrapping);
+    for (int lines : { 0, 1 }) {
+        title->setNumberOfLines(lines);
+        clock.advance(1.5);
+        presenter.noteChanges();
+        EXPECT_EQ(dict::boolean(*named(screen(), "titleLabel"), "charWrap").value_or(false), lines != 1) << lines << " lines";
+    }
 }
 
 // A picker on top waits for the person's file: a picture is handed over, anything else refused.

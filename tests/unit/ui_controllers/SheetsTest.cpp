@@ -9,10 +9,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MailComposeViewController.h"
 #include "platform/ui/PageViewController.h"
+#include "platform/ui/Pasteboard.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/TextMetric.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
 #include "tests/support/ManualClockScope.h"
+#include "tests/support/PhoneScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -193,60 +197,181 @@ TEST_F(Sheets, openedAddressesAreRecordedAndHandedToTheOpener)
     EXPECT_FALSE(application.canOpenURL(""));
 }
 
-TEST_F(Sheets, theShareSheetKeepsItsItemsAndReportsAfterItIsDismissed)
+TEST_F(Sheets, copyAndCancelEndTheShareSheetAndReportOnceItHasGone)
 {
-    auto sheet = std::make_shared<ui::ActivityViewController>(
-        std::vector { ui::ActivityItem::ofText("Check out the app"), ui::ActivityItem::ofURL("https://store.invalid/app") });
-    sheet->excludedActivityTypes = { ui::ActivityType::AirDrop, ui::ActivityType::AddToReadingList };
-    std::optional<ui::ActivityType> chosen;
-    bool reported = false;
-    sheet->completionWithItemsHandler = [&](std::optional<ui::ActivityType> type, bool completed) {
-        chosen = type;
-        reported = completed;
-        EXPECT_EQ(screen->presentedViewController(), nullptr);
+    struct Case {
+        char const* tapped;
+        std::optional<ui::ActivityType> reported;
+        bool completed;
     };
+    for (auto const& [tapped, reported, completed] : {
+             Case { "Copy", ui::ActivityType::CopyToPasteboard, true },
+             Case { "Cancel", std::nullopt, false },
+         }) {
+        SCOPED_TRACE(tapped);
+        auto sheet = std::make_shared<ui::ActivityViewController>(
+            std::vector { ui::ActivityItem::ofText("Check out the app"), ui::ActivityItem::ofURL("https://store.invalid/app") });
+        sheet->excludedActivityTypes = { ui::ActivityType::AirDrop, ui::ActivityType::AddToReadingList };
+        std::vector<std::pair<std::optional<ui::ActivityType>, bool>> reports;
+        sheet->completionWithItemsHandler = [&](std::optional<ui::ActivityType> type, bool done) {
+            reports.emplace_back(type, done);
+            EXPECT_EQ(screen->presentedViewController(), nullptr) << "reported once the sheet has gone";
+        };
+        screen->present(sheet, true);
+        driver.settle();
+        EXPECT_TRUE(driver.isShown(screen->view())) << "the screen stays drawn under the sheet";
+        EXPECT_FALSE(driver.isReachable(screen->view()));
+        auto& pasteboard = ui::Pasteboard::general();
+        long before = pasteboard.changeCount();
+
+        EXPECT_TRUE(driver.tap(tapped));
+        driver.settle();
+        EXPECT_EQ(reports, (std::vector { std::pair { reported, completed } }));
+        EXPECT_FALSE(sheet->finish(ui::ActivityType::Mail, true)) << "the sheet ends once";
+        bool copied = reported.has_value();
+        EXPECT_EQ(pasteboard.changeCount(), before + (copied ? 1 : 0));
+        if (copied) {
+            EXPECT_EQ(pasteboard.strings(), (Events { "Check out the app", "https://store.invalid/app" }));
+        }
+        EXPECT_EQ(driver.isTextShown("Copied"), copied) << "a copy says so";
+        driver.advance(ui::ActivityViewController::copiedNoticeDuration);
+        EXPECT_FALSE(driver.isTextShown("Copied"));
+    }
+
+    auto sheet = std::make_shared<ui::ActivityViewController>(std::vector { ui::ActivityItem::ofText("Check out the app") });
+    sheet->excludedActivityTypes = { ui::ActivityType::CopyToPasteboard };
     screen->present(sheet, true);
     driver.settle();
-    EXPECT_EQ(sheet->activityItems()[1].kind, ui::ActivityItem::Kind::URL);
-    EXPECT_TRUE(driver.isTextShown("Check out the app"));
-
-    EXPECT_FALSE(sheet->finish(ui::ActivityType::AirDrop, true)) << "an excluded activity is not offered";
-    EXPECT_TRUE(sheet->finish(ui::ActivityType::Mail, true));
-    driver.settle();
-    EXPECT_EQ(chosen, ui::ActivityType::Mail);
-    EXPECT_TRUE(reported);
+    EXPECT_EQ(driver.find("Copy"), nullptr) << "an excluded activity is not offered";
+    EXPECT_FALSE(sheet->finish(ui::ActivityType::CopyToPasteboard, true));
 }
 
-TEST_F(Sheets, theMailComposerRecordsTheMailAndLeavesTheDismissalToItsDelegate)
+class Closer : public ui::MailComposeViewControllerDelegate {
+public:
+    void didFinishWith(ui::MailComposeViewController& controller, ui::MailComposeResult result,
+        std::optional<std::string> const&) override
+    {
+        results.push_back(result);
+        controller.dismiss(true);
+    }
+    std::vector<ui::MailComposeResult> results;
+};
+
+TEST_F(Sheets, theMailComposerSendsWhatThePersonWroteOrNothingWhenCancelled)
 {
-    class Closer : public ui::MailComposeViewControllerDelegate {
-    public:
-        void didFinishWith(ui::MailComposeViewController& controller, ui::MailComposeResult result,
-            std::optional<std::string> const&) override
-        {
-            results.push_back(result);
-            controller.dismiss(true);
+    for (auto result : { ui::MailComposeResult::Sent, ui::MailComposeResult::Cancelled }) {
+        bool sends = result == ui::MailComposeResult::Sent;
+        SCOPED_TRACE(sends ? "Send" : "Cancel");
+        ui::MailComposeViewController::clearSentMails();
+        auto closer = std::make_shared<Closer>();
+        auto composer = std::make_shared<ui::MailComposeViewController>();
+        composer->setToRecipients({ "service@zorv.invalid" });
+        composer->setSubject("Help");
+        composer->mailComposeDelegate = closer;
+        screen->present(composer, true);
+        driver.settle();
+        EXPECT_TRUE(driver.isShown(screen->view())) << "the screen stays drawn under the composer";
+        EXPECT_EQ(driver.find<ui::TextField>("mailTo")->text(), "service@zorv.invalid");
+
+        auto* body = driver.find<ui::TextView>("mailBody");
+        ASSERT_NE(body, nullptr);
+        EXPECT_TRUE(driver.type(body, "Please call me\nafter 6 pm."));
+        EXPECT_TRUE(driver.type(driver.find<ui::TextField>("mailSubject"), " with my SIP"));
+        EXPECT_TRUE(driver.isTextShown("Help with my SIP")) << "the subject is the sheet's title";
+
+        EXPECT_TRUE(driver.tap(sends ? "Send" : "Cancel"));
+        EXPECT_EQ(closer->results, (std::vector { result }));
+        EXPECT_EQ(screen->presentedViewController(), nullptr) << "the delegate dismissed it";
+        EXPECT_EQ(screen->view()->currentFirstResponder(), nullptr) << "the keyboard went with it";
+        ASSERT_EQ(ui::MailComposeViewController::sentMails().size(), sends ? 1u : 0u);
+        if (sends) {
+            auto const& mail = ui::MailComposeViewController::sentMails()[0];
+            EXPECT_EQ(mail.toRecipients, (Events { "service@zorv.invalid" }));
+            EXPECT_EQ(mail.subject, "Help with my SIP");
+            EXPECT_EQ(mail.body, "Please call me\nafter 6 pm.");
         }
-        std::vector<ui::MailComposeResult> results;
-    };
+        EXPECT_FALSE(composer->finish(ui::MailComposeResult::Sent)) << "a composition ends once";
+    }
+}
+
+TEST_F(Sheets, theMailComposerOffersSendOnlyWhileToNamesSomeone)
+{
     auto closer = std::make_shared<Closer>();
     auto composer = std::make_shared<ui::MailComposeViewController>();
-    composer->setToRecipients({ "service@zorv.invalid" });
-    composer->setSubject("Help");
     composer->mailComposeDelegate = closer;
     screen->present(composer, true);
     driver.settle();
-
+    EXPECT_FALSE(driver.tap("Send"));
+    auto* to = driver.find<ui::TextField>("mailTo");
+    EXPECT_TRUE(driver.type(to, " ,"));
+    EXPECT_FALSE(driver.tap("Send")) << "blanks and commas name nobody";
+    EXPECT_TRUE(driver.type(to, "a@zorv.invalid; b@zorv.invalid "));
     EXPECT_TRUE(driver.tap("Send"));
-    EXPECT_EQ(closer->results, (std::vector { ui::MailComposeResult::Sent }));
     ASSERT_EQ(ui::MailComposeViewController::sentMails().size(), 1u);
-    EXPECT_EQ(ui::MailComposeViewController::sentMails()[0].toRecipients, (Events { "service@zorv.invalid" }));
-    EXPECT_EQ(screen->presentedViewController(), nullptr);
-    EXPECT_FALSE(composer->finish(ui::MailComposeResult::Cancelled)) << "a composition ends once";
+    EXPECT_EQ(ui::MailComposeViewController::sentMails()[0].toRecipients, (Events { "a@zorv.invalid", "b@zorv.invalid" }));
 
     ui::MailComposeViewController::setCanSendMail(false);
     EXPECT_FALSE(ui::MailComposeViewController::canSendMail());
 }
+
+class SheetsOnEachPhone : public test::OnEachPhone<Sheets> { };
+
+TEST_P(SheetsOnEachPhone, theShareSheetStandsAtTheFootWithItsLinkWrappedInsideItsCard)
+{
+    auto screenSize = GetParam();
+    std::string link = "https://apps.zorvmf.example/plenwick-investors/share?from=side-menu&campaign=refer-a-friend";
+    auto sheet = std::make_shared<ui::ActivityViewController>(
+        std::vector { ui::ActivityItem::ofText("Check out the app"), ui::ActivityItem::ofURL(link) });
+    screen->present(sheet, true);
+    driver.settle();
+
+    auto* card = driver.find("shareCard");
+    auto* cancelCard = driver.find("shareCancelCard");
+    ASSERT_TRUE(card && cancelCard);
+    test::expectFitsAcross(*sheet->view(), screenSize);
+    test::expectInsideParent(*cancelCard);
+    EXPECT_DOUBLE_EQ(cancelCard->frame().maxY(), screenSize.height - 34) << "clear of the home indicator";
+    test::expectStackedWithin(*card, *cancelCard, 8);
+    EXPECT_GT(card->frame().minY(), screenSize.height / 2) << "the sheet rises from the foot";
+    for (auto* item : driver.findAll("shareItem")) {
+        auto* label = dynamic_cast<ui::Label*>(item);
+        ASSERT_NE(label, nullptr);
+        test::expectInsideParent(*label);
+        auto needed = ui::textSize(*label->text(), label->font(), label->frame().width());
+        EXPECT_LE(needed.height, label->frame().height() + 0.5) << *label->text() << " wraps within its room";
+    }
+    auto* copy = driver.find("Copy");
+    ASSERT_NE(copy, nullptr);
+    test::expectInsideParent(*copy);
+    test::expectNoOverlap({ driver.findAll("shareItem").back(), copy });
+}
+
+TEST_P(SheetsOnEachPhone, theMailComposersFieldsAndBodyFitThePhone)
+{
+    auto screenSize = GetParam();
+    auto composer = std::make_shared<ui::MailComposeViewController>();
+    composer->setToRecipients({ "investor.services@zorv-mutualfund.example.com" });
+    screen->present(composer, true);
+    driver.settle();
+
+    auto* body = driver.find<ui::TextView>("mailBody");
+    ASSERT_NE(body, nullptr);
+    test::expectFitsAcross(*composer->view(), screenSize);
+    std::vector<ui::View const*> parts { driver.find("Cancel"), driver.find("mailTitle"), driver.find("Send"),
+        driver.find("mailTo"), driver.find("mailSubject"), body };
+    for (auto const* part : parts) {
+        ASSERT_NE(part, nullptr);
+        test::expectInsideParent(*part);
+    }
+    test::expectNoOverlap(parts);
+    auto onScreen = test::frameInWindow(*body);
+    EXPECT_LE(onScreen.maxY(), screenSize.height - 34) << "clear of the home indicator";
+    EXPECT_GE(onScreen.height(), 200) << "room to write in";
+    EXPECT_TRUE(driver.tap(body));
+    EXPECT_TRUE(body->isFirstResponder());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SheetsOnEachPhone, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 class Pages : public ui::PageViewControllerDataSource, public ui::PageViewControllerDelegate {
 public:

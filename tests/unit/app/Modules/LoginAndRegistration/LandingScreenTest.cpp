@@ -17,6 +17,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/MailComposeViewController.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/WebView.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/Recorder.h"
@@ -181,7 +182,15 @@ TEST_F(LandingScreenTest, theServiceDeskByMailPhoneAndChat)
     auto* composer = driver.visible<ui::MailComposeViewController>();
     ASSERT_NE(composer, nullptr);
     EXPECT_EQ(composer->mail().toRecipients, (std::vector { serviceEmailAddress() }));
-    composer->finish(ui::MailComposeResult::Cancelled);
+    EXPECT_TRUE(driver.type(driver.find<ui::TextView>("mailBody"), "Please call me."));
+    ASSERT_TRUE(driver.tap("Send"));
+    settle();
+    EXPECT_EQ(driver.visible<LandingViewController>(), screen.get()) << "closed once sent";
+    ASSERT_EQ(ui::MailComposeViewController::sentMails().size(), 1u);
+    EXPECT_EQ(ui::MailComposeViewController::sentMails()[0].body, "Please call me.");
+    ui::MailComposeViewController::clearSentMails();
+    ASSERT_TRUE(driver.tap(screen->emailViewOutlet));
+    driver.visible<ui::MailComposeViewController>()->finish(ui::MailComposeResult::Cancelled);
     settle();
     EXPECT_EQ(driver.visible<LandingViewController>(), screen.get()) << "closed, whatever the result";
 
