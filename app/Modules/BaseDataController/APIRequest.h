@@ -15,7 +15,8 @@
 namespace plenwick {
 
 /// A write sent under a key of the app's (an idempotency key), which the server may have acted on
-/// though its answer never came: what a failure then says.
+/// though its answer never came: what a failure then says. A client error (4xx but 401) whose
+/// failed envelope gives a message is the server's answer, as a failed 200 is: its message.
 enum class KeyedWrite {
     /// No such write: a failure says only that the request failed.
     none,

@@ -16,6 +16,8 @@
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/Image.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace plenwick {
@@ -71,7 +73,15 @@ using ErasedPayload = std::shared_ptr<void>;
 using PayloadReading = std::function<ErasedPayload(Dict const& data)>;
 using EnvelopeReply = Reply<ErasedPayload>;
 
-/// What the worker made of an HTTP 200 reply's body (a body that is no JSON gives none).
+/// A client error (401 aside, which the token refresh settles): the server refused the request
+/// without acting on it, and its envelope, if any, says why.
+bool isRefusal(int status)
+{
+    return status >= 400 && status < 500 && status != 401;
+}
+
+/// What the worker made of the body of an HTTP 200 reply, or of a refusal (a body that is no JSON
+/// gives none).
 struct ParsedEnvelope {
     bool isObject = false;
     bool status = false;
@@ -80,11 +90,11 @@ struct ParsedEnvelope {
 };
 
 /// Parses the envelope and reads its "data" on the HTTP client's worker: `read` gets "data"
-/// when it is present (not null), on success only unless `whateverStatus`.
+/// when it is present (not null) in a 200 reply, on success only unless `whateverStatus`.
 net::BodyReader envelopeReader(PayloadReading read, bool whateverStatus)
 {
     return [read = std::move(read), whateverStatus](net::Response const& response) -> ErasedPayload {
-        if (response.status != 200)
+        if (response.status != 200 && !isRefusal(response.status))
             return nullptr;
         auto body = dict::parse(response.body);
         if (!body)
@@ -96,7 +106,7 @@ net::BodyReader envelopeReader(PayloadReading read, bool whateverStatus)
         parsed->status = dict::boolean(*body, "status").value_or(false);
         parsed->message = dict::string(*body, "message").value_or("");
         auto const* data = dict::member(*body, "data");
-        if (data && !data->is_null() && (parsed->status || whateverStatus))
+        if (response.status == 200 && data && !data->is_null() && (parsed->status || whateverStatus))
             parsed->payload = read(*data);
         return parsed;
     };
@@ -121,9 +131,23 @@ std::string unansweredText(net::Response const& response, KeyedWrite write)
     return neverSent(response) ? genericFailure() : store::localizedString(saveOutcomeUnknownMessage);
 }
 
+/// The server's words when it refused the request (a client error with a failed envelope that
+/// gives a message, such as a 413 for no room): that is its answer, whatever the write.
+std::optional<std::string> refusalMessage(net::Response const& response)
+{
+    if (!isRefusal(response.status) || !response.parsed)
+        return std::nullopt;
+    auto const& envelope = *std::static_pointer_cast<ParsedEnvelope>(response.parsed);
+    if (!envelope.isObject || envelope.status || envelope.message.empty())
+        return std::nullopt;
+    return envelope.message;
+}
+
 /// The reply as the main thread sees it, from what the worker parsed.
 EnvelopeReply readEnvelope(net::Response const& response, KeyedWrite write)
 {
+    if (auto refused = refusalMessage(response))
+        return { false, *refused, std::nullopt };
     if (response.error || !response.parsed)
         return { false, unansweredText(response, write), std::nullopt };
     auto const& envelope = *std::static_pointer_cast<ParsedEnvelope>(response.parsed);

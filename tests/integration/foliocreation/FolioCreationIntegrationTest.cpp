@@ -17,6 +17,7 @@
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
 #include "server/Control.h"
+#include "server/FolioDraftStore.h"
 #include "server/StandInServer.h"
 #include "server/TokenStore.h"
 #include "server/UserStore.h"
@@ -70,6 +71,26 @@ TEST_F(FolioCreationIntegrationTest, aFolioIsSavedUpdatedReadBackAndSubmitted)
     EXPECT_TRUE(stand->users().find("demo.investor")->folioMap.contains(*submitted.payload->folioNumber));
     auto after = await(folios.savedFolioDetail({ { "", "" } }));
     EXPECT_NE(after.payload ? after.payload->folioId : std::nullopt, folio.folioId) << "the submitted folio is no longer a draft";
+}
+
+// The stand-in keeps an investor's folios within their room; the save past it is refused (413)
+// and the app's reply carries the server's words, which the wizard shows.
+TEST_F(FolioCreationIntegrationTest, aSavePastTheInvestorsRoomTellsWhatHoldsIt)
+{
+    ASSERT_TRUE(await(folios.savedFolioDetail({ { "", "" } })).success); // the fixture's drafts are in
+    auto const drafts = stand->folioDrafts().drafts("demo.investor").size();
+    ASSERT_LT(drafts, 10u);
+    for (auto saved = drafts; saved < 10; ++saved) {
+        CreateFolioModel folio;
+        folio.saveKey = "room-" + std::to_string(saved);
+        ASSERT_TRUE(await(folios.saveFolio(folioRequestDict(folio, { false, "ABCDE1234F" }))).success);
+    }
+    CreateFolioModel oneMore;
+    oneMore.saveKey = "room-full";
+    auto refused = await(folios.saveFolio(folioRequestDict(oneMore, { false, "ABCDE1234F" })));
+    EXPECT_FALSE(refused.success);
+    EXPECT_EQ(refused.message,
+        "You keep 10 folios here (10 saved, 0 made), the most one investor can. Please delete a saved folio you no longer need.");
 }
 
 TEST_F(FolioCreationIntegrationTest, theDemoInvestorsSavedFolioComesWithItsChequeLeafOnThisServer)
