@@ -1,5 +1,6 @@
 // The "ChangeDividend" storyboard: its scenes and their outlets.
 #include "app/Storyboards/Storyboards.h"
+#include "app/Storyboards/WizardScene.h"
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BlueContentLabel.h"
@@ -49,14 +50,16 @@ void layoutChangeDividend(ChangeDividendViewController& vc, ui::SceneBuilder& b)
     heading->setTextAlignment(ui::TextAlignment::Center);
 
     vc.folioTextField = dividendField(b, "folioTextField", "Select Folio", 112);
-    vc.schemeTextField = dividendField(b, "schemeTextField", "Select Scheme", 188);
-    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 262, width - 48, 44 });
+    // Each field keeps its warning's room: nothing below moves as a warning comes and goes.
+    vc.schemeTextField = dividendField(b, "schemeTextField", "Select Scheme", nextFieldTop(*vc.folioTextField));
+    double name = belowWarningRoom(*vc.schemeTextField);
+    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, name, width - 48, 44 });
     vc.schemeNameLabel->setNumberOfLines(0);
-    vc.currentDividendInfoLabel = b.add<ui::Label>("currentDividendInfoLabel", { 24, 312, width - 48, 24 });
-    b.add<DarkContentLabel>("optionCaption", { 24, 350, width - 48, 24 })->setText("Dividend Option");
-    vc.reinvestButton = radio(b, "reinvestButton", "Re-Invest", { 24, 380, width / 2 - 32, 36 });
-    vc.payoutButton = radio(b, "payoutButton", "Payout", { width / 2 + 8, 380, width / 2 - 32, 36 });
-    vc.submitButton = b.add<BluishTextButton>("submitButton", { 24, 450, width - 48, 48 });
+    vc.currentDividendInfoLabel = b.add<ui::Label>("currentDividendInfoLabel", { 24, name + 50, width - 48, 24 });
+    b.add<DarkContentLabel>("optionCaption", { 24, name + 88, width - 48, 24 })->setText("Dividend Option");
+    vc.reinvestButton = radio(b, "reinvestButton", "Re-Invest", { 24, name + 118, width / 2 - 32, 36 });
+    vc.payoutButton = radio(b, "payoutButton", "Payout", { width / 2 + 8, name + 118, width / 2 - 32, 36 });
+    vc.submitButton = b.add<BluishTextButton>("submitButton", { 24, name + 188, width - 48, 48 });
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
     vc.submitButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.submitButtonClicked(); });
 }

@@ -48,6 +48,7 @@ void layoutFlexTarget(FlexIndexTargetViewController& vc, ui::SceneBuilder& b)
     vc.listButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
     vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 68, inner, 48 });
     vc.schemeNameLabel->setNumberOfLines(2);
+    wordsInWarningRoom(*vc.schemeTextField, *vc.schemeNameLabel);
     vc.amountView = b.add<ui::View>("amountView", { 0, 132, width, 44 + CustomTextField::warningTop + amountWordsHeight + FormRows::gap });
     vc.amountView->setHidden(true);
     vc.amountTextField = pageField(b, "amountTextField", "Registration Amount (₹)", 0, vc.amountView);
@@ -74,8 +75,10 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
         &vc.fourthValueTextField };
     char const* names[] = { "first", "second", "third", "fourth" };
     double shareWidth = std::floor(inner * 0.37);
+    // Each row keeps its fields' warning room: nothing below moves as a warning comes and goes.
+    double const step = 44 + CustomTextField::warningTop + CustomTextField::warningHeight + FormRows::gap + FormRows::captionRise;
     for (int index = 0; index < 4; ++index) {
-        double y = 144 + index * 76;
+        double y = 144 + index * step;
         std::string name = names[index];
         auto* share = pageField(b, name + "PercentTextField", "Share %", { 24, y, shareWidth, 44 }, page);
         share->keyboardType = ui::KeyboardType::DecimalPad;
@@ -85,7 +88,7 @@ void layoutInvestment(FlexIndexInvestmentViewController& vc, ui::SceneBuilder& b
         level->keyboardType = ui::KeyboardType::DecimalPad;
         *levels[index] = level;
     }
-    vc.warningLabel = b.add<ui::Label>("warningLabel", { 24, 448, inner, 40 }, page);
+    vc.warningLabel = b.add<ui::Label>("warningLabel", { 24, belowWarningRoom(*vc.fourthValueTextField), inner, 40 }, page);
     vc.warningLabel->setNumberOfLines(2);
     // Drawn as the fields' own warnings beside it.
     vc.warningLabel->setFont(AppFonts::regular(11));

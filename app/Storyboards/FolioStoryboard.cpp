@@ -123,16 +123,17 @@ void layoutIncomeDetails(IncomeDetailsViewController& vc, ui::SceneBuilder& b)
     b.root().setBackgroundColor(ui::Color::white());
     auto* form = folioForm(b);
     vc.taxStatusField = folioFormField(b, "taxStatusField", "Tax Status", 30, form);
-    vc.occupationField = folioFormField(b, "occupationField", "Occupation", 110, form);
-    vc.grossAnnualIncomeField = folioFormField(b, "grossAnnualIncomeField", "Gross Annual Income", 190, form);
-    // "OR" stands apart from the caption that floats 12 points over a filled net worth, and the
-    // net worth's warning line (35 points under it) from the date's caption.
-    auto* either = b.add<ui::Label>("orLabel", { 24, 244, scenes::widthOf(b) - 48, 24 }, form);
-    either->setText("OR");
-    either->setTextColor(AppColors::grey);
-    vc.netWorthField = folioFormField(b, "netWorthField", "Net Worth (in Rupees)", 294, form);
+    // Each field keeps its warning's room: nothing below moves as a warning comes and goes.
+    vc.occupationField = folioFormField(b, "occupationField", "Occupation", nextFieldTop(*vc.taxStatusField), form);
+    vc.grossAnnualIncomeField = folioFormField(b, "grossAnnualIncomeField", "Gross Annual Income", nextFieldTop(*vc.occupationField), form);
+    // "OR" stands apart from the caption that floats 12 points over a filled net worth.
+    double either = belowWarningRoom(*vc.grossAnnualIncomeField);
+    auto* orLabel = b.add<ui::Label>("orLabel", { 24, either, scenes::widthOf(b) - 48, 24 }, form);
+    orLabel->setText("OR");
+    orLabel->setTextColor(AppColors::grey);
+    vc.netWorthField = folioFormField(b, "netWorthField", "Net Worth (in Rupees)", either + 50, form);
     vc.netWorthField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.netWorthDateField = folioFormField(b, "netWorthDateField", "Net Worth as on Date", 394, form);
+    vc.netWorthDateField = folioFormField(b, "netWorthDateField", "Net Worth as on Date", nextFieldTop(*vc.netWorthField), form);
     scenes::endContentAtLowestRow(*form);
 }
 
@@ -140,8 +141,8 @@ void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double inner = scenes::widthOf(b) - 48;
-    // A short phone gets a tighter page, so that the answers and all three fields show above the
-    // bar without scrolling.
+    // A short phone gets a tighter page, so that the answers and the fields, each with its
+    // warning's room, come up with little scrolling.
     bool compact = folioPageHeight(b) < 420;
     double questionTop = compact ? 8 : 20;
     double choiceTop = compact ? 56 : 70;
@@ -149,7 +150,6 @@ void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
     double choiceHeight = compact ? 32 : 36;
     // The first field's caption floats 12 points over it: clear of the last answer.
     double fieldTop = compact ? 174 : 220;
-    double fieldStep = compact ? 64 : 80;
     auto* form = folioForm(b);
     auto* question = b.add<ui::Label>("pepLabel", { 24, questionTop, inner, 44 }, form);
     question->setText("Are you a politically exposed person?");
@@ -170,8 +170,9 @@ void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
         = pep("relatedToPoliticallyExposedButton", "Related to a politically exposed person", choiceTop + choiceStep);
     vc.noneButton = pep("noneButton", "None of these", choiceTop + 2 * choiceStep);
     vc.countryTextField = folioFormField(b, "countryTextField", "Country of Birth", fieldTop, form);
-    vc.cityTextField = folioFormField(b, "cityTextField", "City of Birth", fieldTop + fieldStep, form);
-    vc.addressTextField = folioFormField(b, "addressTextField", "Address Type", fieldTop + 2 * fieldStep, form);
+    // Each field keeps its warning's room: nothing below moves as a warning comes and goes.
+    vc.cityTextField = folioFormField(b, "cityTextField", "City of Birth", nextFieldTop(*vc.countryTextField), form);
+    vc.addressTextField = folioFormField(b, "addressTextField", "Address Type", nextFieldTop(*vc.cityTextField), form);
     scenes::endContentAtLowestRow(*form);
 }
 
@@ -247,8 +248,9 @@ void layoutAddTaxResidency(AddTaxResidencyViewController& vc, ui::SceneBuilder& 
     // The first field's floating caption keeps clear of the bar.
     double top = scenes::headerHeight + 36;
     vc.countryTextField = folioFormField(b, "countryTextField", "Country", top);
-    vc.taxIdTypeTextField = folioFormField(b, "taxIdTypeTextField", "Tax Identification Type", top + 80);
-    vc.taxIdNumberTextField = folioFormField(b, "taxIdNumberTextField", "Tax Identification Number", top + 160);
+    // Each field keeps its warning's room: nothing below moves as a warning comes and goes.
+    vc.taxIdTypeTextField = folioFormField(b, "taxIdTypeTextField", "Tax Identification Type", nextFieldTop(*vc.countryTextField));
+    vc.taxIdNumberTextField = folioFormField(b, "taxIdNumberTextField", "Tax Identification Number", nextFieldTop(*vc.taxIdTypeTextField));
 }
 
 }

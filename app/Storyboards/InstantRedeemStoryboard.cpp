@@ -32,13 +32,14 @@ void layoutSourcePage(InstantRedeemSourceSchemeViewController& vc, ui::SceneBuil
     double const width = scenes::contentWidth(b);
     vc.folioTextField = b.add<CustomTextField>("folioTextField", { 24, 16, width, 44 });
     vc.folioTextField->setPlaceholder("Select Folio");
-    vc.schemeTextField = b.add<CustomTextField>("schemeTextField", { 24, 92, width - 40, 44 });
+    // Each field keeps its warning's room: nothing below moves as a warning comes and goes.
+    vc.schemeTextField = b.add<CustomTextField>("schemeTextField", { 24, nextFieldTop(*vc.folioTextField), width - 40, 44 });
     vc.schemeTextField->setPlaceholder("Select Scheme");
-    auto* list = b.add<ui::Button>("listButton", { 24 + width - 40, 92, 40, 44 });
+    auto* list = b.add<ui::Button>("listButton", { 24 + width - 40, vc.schemeTextField->frame().minY(), 40, 44 });
     list->setTitle("▾", ui::ControlState::Normal);
     list->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     list->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
-    vc.schemeValueStcakView = b.add<ui::StackView>("schemeValueStcakView", { 24, 168, width, 100 });
+    vc.schemeValueStcakView = b.add<ui::StackView>("schemeValueStcakView", { 24, belowWarningRoom(*vc.schemeTextField), width, 100 });
     vc.schemeValueStcakView->setAxis(ui::LayoutAxis::Vertical);
     vc.schemeValueStcakView->setSpacing(8);
     vc.schemeValueStcakView->setDistribution(ui::StackViewDistribution::FillEqually);

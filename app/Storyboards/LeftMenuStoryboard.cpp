@@ -16,6 +16,7 @@
 #include "app/Modules/LeftMenu/View/RUDViewController.h"
 #include "app/Modules/LeftMenu/View/SettingsViewController.h"
 #include "app/Storyboards/MinimalScenes.h"
+#include "app/Storyboards/WizardScene.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -131,9 +132,10 @@ void layoutRUD(RUDViewController& vc, ui::SceneBuilder& b)
     double inner = b.root().bounds().width() - 48;
     vc.folioNumberTextField = b.add<CustomTextField>("folioNumberTextField", { 24, 112, inner, 40 });
     vc.folioNumberTextField->setPlaceholder("Folio Number");
-    vc.schemeNameTextField = b.add<CustomTextField>("schemeNameTextField", { 24, 180, inner, 40 });
+    // Each field keeps its warning's room: nothing below moves as a warning comes and goes.
+    vc.schemeNameTextField = b.add<CustomTextField>("schemeNameTextField", { 24, nextFieldTop(*vc.folioNumberTextField), inner, 40 });
     vc.schemeNameTextField->setPlaceholder("Scheme Name");
-    auto* submit = b.add<BlueButton>("submitButton", { 24, 256, inner, 48 });
+    auto* submit = b.add<BlueButton>("submitButton", { 24, belowWarningRoom(*vc.schemeNameTextField), inner, 48 });
     submit->setTitle("Submit", ui::ControlState::Normal);
     submit->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.doneButtonAction(); });
 }

@@ -109,14 +109,14 @@ void layoutLogin(LoginViewController& vc, ui::SceneBuilder& b)
     double column = width - 48;
     // The rows' tops. A tall phone spreads them and keeps the last links at its foot; a short
     // one packs them so that every link, Register too, is in sight without a scroll, and the
-    // spinner turns inside the Login button. Each field's warning takes the 30 points under
-    // its line, and the caption over the next field stays clear of it.
+    // spinner turns inside the Login button. Each field keeps its warning's room under its line
+    // (the caption over the next field clear of it), so nothing moves as a warning comes and goes.
     struct Rows {
         double title, user, password, forgot, login, option, links, folio, foot;
     };
     bool compact = phone.height() < 640;
-    Rows const rows = compact ? Rows { 92, 148, 228, 304, 338, 394, 450, 482, 514 }
-                              : Rows { 100, 170, 256, 334, 372, 468, 528, 564, std::max(612.0, phone.height() - 92) };
+    Rows const rows = compact ? Rows { 92, 148, 239, 318, 352, 408, 464, 496, 528 }
+                              : Rows { 100, 170, 261, 340, 378, 474, 534, 570, std::max(618.0, phone.height() - 92) };
     auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 88, width, phone.height() - 88 });
     form->setContentSize({ width, rows.foot - 88 + 48 });
     form->alwaysBounceVertical = false;

@@ -11,6 +11,7 @@
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Storyboards/ReviewTable.h"
+#include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -75,6 +76,7 @@ void layoutDividendTarget(Page& vc, ui::SceneBuilder& b)
     vc.listButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
     vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 84, content, 40 });
     vc.schemeNameLabel->setNumberOfLines(2);
+    wordsInWarningRoom(*vc.schemeTextField, *vc.schemeNameLabel);
     vc.dividentView = b.add<ui::View>("dividentView", { 0, 132, width, 90 });
     vc.dividentView->setHidden(true);
     auto* option = b.add<DarkContentLabel>("dividendOptionLabel", { 24, 0, content, 30 }, vc.dividentView);

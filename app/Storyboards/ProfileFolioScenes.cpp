@@ -243,8 +243,9 @@ void layoutFolioDetails(FolioDetailsViewController& vc, ui::SceneBuilder& b)
     page->setContentSize({ width, y + 140 + FolioDetailsViewController::guardianBlockHeight + 24 });
 }
 
-/// A caption and, below it, a field whose floating caption and warning keep clear of the next: 100 points in all.
-constexpr double kycFieldStep = 100;
+/// A caption and, below it, a field with its warning's room: nothing below moves as a warning
+/// comes and goes.
+constexpr double kycFieldStep = 34 + 40 + CustomTextField::warningTop + CustomTextField::warningHeight + FormRows::gap;
 
 CustomTextField* kycField(ui::SceneBuilder& b, FolioUpdateKycViewController& vc, std::string const& caption, std::string name,
     std::string placeholder, double y, ui::View* page)

@@ -75,12 +75,14 @@ void layoutResetOtp(ProfileResetOtpViewController& vc, ui::SceneBuilder& b, std:
     message->setText(caption);
     vc.enterOtpTextField = scenes::field(b, vc, "enterOtpTextField", "Enter OTP", 156);
     vc.enterOtpTextField->keyboardType = ui::KeyboardType::NumberPad;
-    auto* resend = b.add<TurquoiseBlueTextButton>("resendButton", { margin, 216, 110, 32 });
+    // Past the OTP's warning room: nothing moves as its warning comes and goes.
+    double resendTop = belowWarningRoom(*vc.enterOtpTextField);
+    auto* resend = b.add<TurquoiseBlueTextButton>("resendButton", { margin, resendTop, 110, 32 });
     resend->setTitle("Resend OTP", ui::ControlState::Normal);
     vc.resendButton = resend;
-    vc.resendActivityIndicator = scenes::spinner(b, "resendActivityIndicator", { margin + 116, 216, 32, 32 });
-    vc.submitButton = scenes::mainButton(b, "submitButton", "Submit", 264);
-    vc.submitActivityIndicator = scenes::spinner(b, "submitActivityIndicator", { width / 2 - 16, 320, 32, 32 });
+    vc.resendActivityIndicator = scenes::spinner(b, "resendActivityIndicator", { margin + 116, resendTop, 32, 32 });
+    vc.submitButton = scenes::mainButton(b, "submitButton", "Submit", resendTop + 48);
+    vc.submitActivityIndicator = scenes::spinner(b, "submitActivityIndicator", { width / 2 - 16, resendTop + 104, 32, 32 });
 }
 
 void layoutEditAccDetail(ProfileEditAccDetailViewController& vc, ui::SceneBuilder& b)

@@ -16,6 +16,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/View/PaymentWebViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/View/ZORVFundsPaymentViewController.h"
 #include "app/Storyboards/FormSceneParts.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/ScrollView.h"
@@ -87,11 +88,13 @@ void layoutCardTypeSelection(CardTypeSelctionViewController& vc, ui::SceneBuilde
     vc.maestroButton = b.add<ui::Button>("maestroButton", pageColumn(b, 4, 1, 2, vc.selectCardView, 48), vc.selectCardView);
     vc.maestroButton->setTitle("Maestro", ui::ControlState::Normal);
     vc.maestroButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
-    vc.bankView = b.add<ui::View>("bankView", { 0, 116, width, 72 }, page);
+    // Each row holds its field's warning room: nothing below moves as a warning comes and goes.
+    double row = 16 + 40 + CustomTextField::warningTop + CustomTextField::warningHeight + FormRows::gap;
+    vc.bankView = b.add<ui::View>("bankView", { 0, 116, width, row }, page);
     vc.bankTextField = paymentField(b, "bankTextField", "Select Bank", 16, vc.bankView);
-    vc.accNumberView = b.add<ui::View>("accNumberView", { 0, 196, width, 72 }, page);
+    vc.accNumberView = b.add<ui::View>("accNumberView", { 0, vc.bankView->frame().maxY(), width, row }, page);
     vc.accNumberField = paymentField(b, "accNumberField", "Select Account Number", 16, vc.accNumberView);
-    declarationAndProceed(vc, b, 292, page);
+    declarationAndProceed(vc, b, vc.accNumberView->frame().maxY() + 4, page);
     scenes::endContentAtLowestRow(*page);
 }
 
@@ -106,10 +109,6 @@ void layoutPaymentWeb(PaymentWebViewController& vc, ui::SceneBuilder& b)
 
 using FieldSpec = std::tuple<ui::Outlet<CustomTextField>*, char const*, char const*>;
 
-/// How far apart a transfer's fields stand: a field's warning (35 points under it) ends clear of
-/// the next field's floating caption (12 points over it).
-constexpr double transferFieldStep = 90;
-
 /// A transfer's screen: its fields one under another, then the declaration and Proceed,
 /// scrolling where the phone is short.
 template<class Screen>
@@ -119,10 +118,10 @@ void layoutTransfer(Screen& vc, ui::SceneBuilder& b, std::string const& title, s
     auto* page = body(b);
     double y = 22;
     CustomTextField* last = nullptr;
+    // Each field keeps its warning's room, the next field's caption clear of it.
     for (auto [outlet, name, placeholder] : fields) {
-        last = paymentField(b, name, placeholder, y, page);
+        last = paymentField(b, name, placeholder, last ? nextFieldTop(*last) : y, page);
         *outlet = last;
-        y += transferFieldStep;
     }
     // The declaration's text stands 4 points over its tick: it follows the last field's warning room.
     declarationAndProceed(vc, b, (last ? belowWarningRoom(*last) : y) + 4, page);
@@ -171,15 +170,18 @@ void layoutOTMPayment(OTMPaymentViewController& vc, ui::SceneBuilder& b)
     auto* page = body(b);
     vc.amountLabel = paymentAmountRow(b, 16, page);
     vc.bankTextField = paymentField(b, "bankTextField", "Select Bank", 62, page);
-    vc.bankInfoView = b.add<ui::StackView>("bankInfoView", { margin, 132, inner, 84 }, page);
+    // Past the bank's warning room: nothing moves as its warning comes and goes.
+    double info = belowWarningRoom(*vc.bankTextField);
+    double shift = info - 132;
+    vc.bankInfoView = b.add<ui::StackView>("bankInfoView", { margin, info, inner, 84 }, page);
     vc.maxAmountLabel = otmDetailRow(b, vc.bankInfoView, "maxAmountLabel", "Maximum Amount", 0);
     vc.umrnNoLabel = otmDetailRow(b, vc.bankInfoView, "umrnNoLabel", "UMRN", 28);
     vc.expiryDateLabel = otmDetailRow(b, vc.bankInfoView, "expiryDateLabel", "Expiry Date", 56);
-    vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { margin, 222, inner, 44 }, page);
+    vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { margin, 222 + shift, inner, 44 }, page);
     vc.maxAmountValidationLabel->setNumberOfLines(0);
     vc.maxAmountValidationLabel->setFont(AppFonts::regular(12));
     vc.maxAmountValidationLabel->setTextColor(ui::Color::rgb255(242, 22, 22));
-    declarationAndProceed(vc, b, 282, page);
+    declarationAndProceed(vc, b, 282 + shift, page);
     scenes::endContentAtLowestRow(*page);
 }
 

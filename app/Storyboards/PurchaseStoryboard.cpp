@@ -48,6 +48,7 @@ void layoutPurchaseScheme(PurchaseSchemeViewController& vc, ui::SceneBuilder& b)
     vc.listButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
     vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { margin, 68, inner, 48 });
     vc.schemeNameLabel->setNumberOfLines(2);
+    wordsInWarningRoom(*vc.schemeTextField, *vc.schemeNameLabel);
     vc.dividendView = b.add<ui::View>("dividendView", { 0, 124, width, 80 });
     auto* option = b.add<DarkContentLabel>("dividendOptionLabel", { margin, 0, inner, 30 }, vc.dividendView);
     option->setText("Dividend Option");
@@ -117,14 +118,16 @@ void layoutFolioOption(FolioOptionViewController& vc, ui::SceneBuilder& b)
     double width = widthOf(b);
     double inner = width - 2 * margin;
     vc.folioTextField = pageField(b, "folioTextField", "Select Folio", 120);
-    vc.proceedButton = b.add<BlueButton>("proceedButton", { margin, 200, inner, 48 });
+    // Past the folio's warning room: nothing moves as its warning comes and goes.
+    double proceed = belowWarningRoom(*vc.folioTextField);
+    vc.proceedButton = b.add<BlueButton>("proceedButton", { margin, proceed, inner, 48 });
     vc.proceedButton->setTitle("Proceed", ui::ControlState::Normal);
     vc.proceedButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.proceedAction(); });
-    vc.orView = b.add<ui::View>("orView", { margin, 270, inner, 30 });
+    vc.orView = b.add<ui::View>("orView", { margin, proceed + 70, inner, 30 });
     auto* orLabel = b.add<DarkContentLabel>("orLabel", { 0, 0, inner, 30 }, vc.orView);
     orLabel->setText("OR");
     orLabel->setTextAlignment(ui::TextAlignment::Center);
-    vc.newFolioCreationView = b.add<ui::View>("newFolioCreationView", { 0, 310, width, 160 });
+    vc.newFolioCreationView = b.add<ui::View>("newFolioCreationView", { 0, proceed + 110, width, 160 });
     auto* caption = b.add<DarkContentLabel>("newFolioLabel", { margin, 0, inner, 30 }, vc.newFolioCreationView);
     caption->setText("Open a new folio for");
     vc.selfButton = pageChoiceButton(b, "selfButton", "Self", pageColumn(b, 36, 0, 2, vc.newFolioCreationView, 40),
@@ -148,18 +151,21 @@ void layoutUPIPayment(UPIPaymentViewController& vc, ui::SceneBuilder& b)
     vc.paymentAddressTextField = pageField(b, "paymentAddressTextField", "Virtual Payment Address", { margin, 150, inner - 97, 44 });
     vc.verifyButton = b.add<BluishTextButton>("verifyButton", { width - margin - 89, 150, 89, 44 });
     vc.verifyButton->setTitle("Verify", ui::ControlState::Normal);
-    vc.verifiedInfoView = b.add<ui::StackView>("verifiedInfoView", { margin, 214, inner, 60 });
+    // Past the address's warning room: nothing moves as its warning comes and goes.
+    double verified = belowWarningRoom(*vc.paymentAddressTextField);
+    double shift = verified - 214;
+    vc.verifiedInfoView = b.add<ui::StackView>("verifiedInfoView", { margin, verified, inner, 60 });
     vc.nameLabel = b.add<LightContentLabel>("nameLabel", { 0, 0, inner, 28 }, vc.verifiedInfoView);
     vc.verifiedLabel = b.add<LightContentLabel>("verifiedLabel", { 0, 30, inner, 28 }, vc.verifiedInfoView);
-    vc.checkButton = b.add<ui::Button>("checkButton", { margin, 300, 32, 32 });
+    vc.checkButton = b.add<ui::Button>("checkButton", { margin, 300 + shift, 32, 32 });
     vc.checkButton->setTitle("☐", ui::ControlState::Normal);
     vc.checkButton->setTitle("☑", ui::ControlState::Selected);
     vc.checkButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     vc.checkButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.declarationButtonChecked(); });
-    auto* declaration = b.add<DarkContentLabel>("declarationLabel", { margin + 40, 296, inner - 40, 60 });
+    auto* declaration = b.add<DarkContentLabel>("declarationLabel", { margin + 40, 296 + shift, inner - 40, 60 });
     declaration->setNumberOfLines(0);
     declaration->setText("I confirm that the payment is made from my own bank account.");
-    vc.proceedButton = b.add<BluishTextButton>("proceedButton", { margin, 380, inner, 48 });
+    vc.proceedButton = b.add<BluishTextButton>("proceedButton", { margin, 380 + shift, inner, 48 });
     vc.proceedButton->setTitle("Proceed", ui::ControlState::Normal);
 }
 

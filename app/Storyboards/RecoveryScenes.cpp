@@ -42,9 +42,9 @@ void layoutForgotUserId(ForgotUserIdViewController& vc, ui::SceneBuilder& b)
     vc.emailTextField = field(b, vc, "emailTextField", "Registered Email ID", 120);
     vc.emailTextField->keyboardType = ui::KeyboardType::EmailAddress;
     vc.emailTextField->autocapitalizationType = ui::AutocapitalizationType::None;
-    vc.panTextField = field(b, vc, "panTextField", "Enter PAN", 200);
+    vc.panTextField = field(b, vc, "panTextField", "Enter PAN", nextFieldTop(*vc.emailTextField));
     vc.panTextField->autocapitalizationType = ui::AutocapitalizationType::AllCharacters;
-    submitRow(vc, b, 280);
+    submitRow(vc, b, belowWarningRoom(*vc.panTextField));
 }
 
 void layoutForgotPassword(ForgotPasswordViewController& vc, ui::SceneBuilder& b)
@@ -52,9 +52,9 @@ void layoutForgotPassword(ForgotPasswordViewController& vc, ui::SceneBuilder& b)
     vc.cancelButton = cancelHeader(vc, b, "Forgot Password");
     vc.userIdTextField = field(b, vc, "userIdTextField", "User ID", 120);
     vc.userIdTextField->autocapitalizationType = ui::AutocapitalizationType::None;
-    vc.panTextField = field(b, vc, "panTextField", "Enter PAN", 200);
+    vc.panTextField = field(b, vc, "panTextField", "Enter PAN", nextFieldTop(*vc.userIdTextField));
     vc.panTextField->autocapitalizationType = ui::AutocapitalizationType::AllCharacters;
-    submitRow(vc, b, 280);
+    submitRow(vc, b, belowWarningRoom(*vc.panTextField));
 }
 
 void layoutForgetFolio(ForgetFolioViewController& vc, ui::SceneBuilder& b)
@@ -66,7 +66,7 @@ void layoutForgetFolio(ForgetFolioViewController& vc, ui::SceneBuilder& b)
     vc.emailTextField = field(b, vc, "emailTextField", "Email ID", 150);
     vc.emailTextField->keyboardType = ui::KeyboardType::EmailAddress;
     vc.emailTextField->autocapitalizationType = ui::AutocapitalizationType::None;
-    submitRow(vc, b, 230);
+    submitRow(vc, b, belowWarningRoom(*vc.emailTextField));
 }
 
 void layoutUnlockUserId(UnlockUserIDViewController& vc, ui::SceneBuilder& b)
@@ -79,8 +79,9 @@ void layoutUnlockUserId(UnlockUserIDViewController& vc, ui::SceneBuilder& b)
     // Two radio buttons choose the channel; the e-mail one starts selected. They share the
     // column between the margins, whatever the phone's width.
     double half = (width - 2 * margin - 8) / 2;
+    double radios = belowWarningRoom(*vc.userIdTextField);
     auto radio = [&](std::string name, std::string title, double x) {
-        auto* button = b.add<ui::Button>(std::move(name), { x, 180, half, 32 });
+        auto* button = b.add<ui::Button>(std::move(name), { x, radios, half, 32 });
         button->setTitle("\u25CB " + title, ui::ControlState::Normal);
         button->setTitle("\u25C9 " + title, ui::ControlState::Selected);
         button->setTitleColor(AppColors::darkBlue, ui::ControlState::Normal);
@@ -94,13 +95,13 @@ void layoutUnlockUserId(UnlockUserIDViewController& vc, ui::SceneBuilder& b)
     vc.mobileSelectButton = vc.mobileNumButton;
     vc.emailButton->setSelected(true);
 
-    vc.emailTextField = field(b, vc, "emailTextField", "Registered Email ID", 224);
+    vc.emailTextField = field(b, vc, "emailTextField", "Registered Email ID", radios + 44);
     vc.emailTextField->keyboardType = ui::KeyboardType::EmailAddress;
     vc.emailTextField->autocapitalizationType = ui::AutocapitalizationType::None;
-    vc.mobileNumTextField = field(b, vc, "mobileNumTextField", "Registered Mobile No.", 304);
+    vc.mobileNumTextField = field(b, vc, "mobileNumTextField", "Registered Mobile No.", nextFieldTop(*vc.emailTextField));
     vc.mobileNumTextField->keyboardType = ui::KeyboardType::NumberPad;
     vc.mobileNumTextField->setEnabled(false);
-    submitRow(vc, b, 384);
+    submitRow(vc, b, belowWarningRoom(*vc.mobileNumTextField));
 }
 
 template<class Screen>
@@ -114,10 +115,11 @@ void layoutOtp(Screen& vc, ui::SceneBuilder& b, std::string const& title)
     info->setText("Enter the OTP sent to your registered mobile number and e-mail ID.");
     vc.enterOtpTextField = field(b, vc, "enterOtpTextField", "Enter OTP", 164);
     vc.enterOtpTextField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.resendButton = link(b, "resendButton", "Resend OTP", { margin, 240, 110, 32 });
-    vc.resendActivityIndicator = spinner(b, "resendActivityIndicator", { margin + 116, 240, 32, 32 });
-    vc.submitButton = mainButton(b, "submitButton", "Submit", 288);
-    vc.submitActivityIndicator = spinner(b, "submitActivityIndicator", { width / 2 - 16, 340, 32, 32 });
+    double resend = belowWarningRoom(*vc.enterOtpTextField);
+    vc.resendButton = link(b, "resendButton", "Resend OTP", { margin, resend, 110, 32 });
+    vc.resendActivityIndicator = spinner(b, "resendActivityIndicator", { margin + 116, resend, 32, 32 });
+    vc.submitButton = mainButton(b, "submitButton", "Submit", resend + 48);
+    vc.submitActivityIndicator = spinner(b, "submitActivityIndicator", { width / 2 - 16, resend + 100, 32, 32 });
 }
 
 void layoutResetPassword(ResetPasswordViewController& vc, ui::SceneBuilder& b)

@@ -49,7 +49,8 @@ void layoutBankPage(SelectBankViewController& vc, ui::SceneBuilder& b)
     double const width = scenes::contentWidth(b);
     vc.bankTextField = b.add<CustomTextField>("bankTextField", { 24, 16, width, 44 });
     vc.bankTextField->setPlaceholder("Select Bank");
-    vc.bankDetailsView = b.add<ui::View>("bankDetailsView", { 24, 84, width, 220 });
+    // Past the bank's warning room: nothing moves as its warning comes and goes.
+    vc.bankDetailsView = b.add<ui::View>("bankDetailsView", { 24, belowWarningRoom(*vc.bankTextField), width, 220 });
     vc.bankDetailStackView = b.add<ui::StackView>("bankDetailStackView", { 0, 0, width, 136 }, vc.bankDetailsView);
     vc.bankDetailStackView->setAxis(ui::LayoutAxis::Vertical);
     vc.bankDetailStackView->setSpacing(8);

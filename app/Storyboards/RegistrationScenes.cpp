@@ -116,25 +116,28 @@ void layoutKYCStatus(KYCStatusViewController& vc, ui::SceneBuilder& b)
     vc.panTextField = field(b, vc, "panTextField", "Enter PAN", 24);
     vc.panTextField->autocapitalizationType = ui::AutocapitalizationType::AllCharacters;
 
-    vc.dobTextField = field(b, vc, "dobTextField", "Date of Birth (dd-MMM-yyyy)", 112, width - 2 * margin - 44);
+    // Each field keeps its warning's room (the PAN's "Pan is valid" too): nothing below moves.
+    double dobTop = nextFieldTop(*vc.panTextField);
+    vc.dobTextField = field(b, vc, "dobTextField", "Date of Birth (dd-MMM-yyyy)", dobTop, width - 2 * margin - 44);
     vc.dobTextField->addTarget(ui::ControlEvent::EditingDidBegin, [&vc] { vc.dobDidBeginEditing(); });
     auto* dob = vc.dobTextField.get();
     vc.dobTextField->addTarget(ui::ControlEvent::EditingDidEnd, [&vc, dob] { vc.dobDidEndEditing(*dob); });
-    vc.calenderButton = b.add<ui::Button>("calenderButton", { width - margin - 40, 112, 40, 40 });
+    vc.calenderButton = b.add<ui::Button>("calenderButton", { width - margin - 40, dobTop, 40, 40 });
     vc.calenderButton->setTitle("\u25BE", ui::ControlState::Normal);
     vc.calenderButton->setTitleColor(AppColors::blue, ui::ControlState::Normal);
     // The calendar only marks the field; a tap on it opens the field's picker.
     vc.calenderButton->addTarget(ui::ControlEvent::TouchUpInside, [dob] { dob->becomeFirstResponder(); });
 
-    vc.termsButton = termsRow(b, 192, [&vc] { vc.termsButtonTapped(); }, [&vc] { vc.termsLinkClicked(); });
+    double terms = belowWarningRoom(*vc.dobTextField);
+    vc.termsButton = termsRow(b, terms, [&vc] { vc.termsButtonTapped(); }, [&vc] { vc.termsLinkClicked(); });
 
-    vc.verifyKYCButton = mainButton(b, "verifyKYCButton", "Verify", 240);
-    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, 292, 32, 32 });
-    vc.cancelButton = link(b, "cancelButton", "Cancel", { width / 2 - 60, 324, 120, 32 });
+    vc.verifyKYCButton = mainButton(b, "verifyKYCButton", "Verify", terms + 48);
+    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, terms + 100, 32, 32 });
+    vc.cancelButton = link(b, "cancelButton", "Cancel", { width / 2 - 60, terms + 132, 120, 32 });
     vc.cancelButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.cancelButtonAction(); });
 
     // Shown once the KYC check has verified a new investor; it covers Verify and Cancel.
-    vc.successView = b.add<ui::View>("successView", { 0, 232, width, 150 });
+    vc.successView = b.add<ui::View>("successView", { 0, terms + 40, width, 150 });
     vc.successView->setBackgroundColor(ui::Color::white());
     vc.successView->setHidden(true);
     auto* verified = b.add<ui::Label>("kycVerifiedLabel", { margin, 4, width - 2 * margin, 40 }, vc.successView);
@@ -200,10 +203,11 @@ void otpForm(Screen& vc, ui::SceneBuilder& b, double top)
     info->setText("Enter the OTP sent to your registered mobile number and e-mail ID.");
     vc.optTextField = field(b, vc, "optTextField", "Enter OTP", top + 64);
     vc.optTextField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.resendButton = link(b, "resendButton", "Resend OTP", { margin, top + 140, 110, 32 });
-    vc.resendActivityIndicator = spinner(b, "resendActivityIndicator", { margin + 116, top + 140, 32, 32 });
-    vc.submitButton = mainButton(b, "submitButton", "Submit", top + 188);
-    vc.submitActivityIndicator = spinner(b, "submitActivityIndicator", { width / 2 - 16, top + 240, 32, 32 });
+    double resend = belowWarningRoom(*vc.optTextField);
+    vc.resendButton = link(b, "resendButton", "Resend OTP", { margin, resend, 110, 32 });
+    vc.resendActivityIndicator = spinner(b, "resendActivityIndicator", { margin + 116, resend, 32, 32 });
+    vc.submitButton = mainButton(b, "submitButton", "Submit", resend + 48);
+    vc.submitActivityIndicator = spinner(b, "submitActivityIndicator", { width / 2 - 16, resend + 100, 32, 32 });
 }
 
 void layoutRegistrationConfirmation(ConfirmationViewController& vc, ui::SceneBuilder& b)
@@ -242,14 +246,16 @@ void layoutCreateUserVerify(CreateUserVerifyViewController& vc, ui::SceneBuilder
 
     vc.folioNoTextField = field(b, vc, "folioNoTextField", "Folio Number", 120);
     vc.folioNoTextField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.accNoTextField = field(b, vc, "accNoTextField", "Bank Account No.", 200);
+    // Each field keeps its warning's room: nothing below moves as a warning comes and goes.
+    vc.accNoTextField = field(b, vc, "accNoTextField", "Bank Account No.", nextFieldTop(*vc.folioNoTextField));
     vc.accNoTextField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.panTextField = field(b, vc, "panTextField", "Enter PAN", 280);
+    vc.panTextField = field(b, vc, "panTextField", "Enter PAN", nextFieldTop(*vc.accNoTextField));
     vc.panTextField->autocapitalizationType = ui::AutocapitalizationType::AllCharacters;
 
-    vc.termsButton = termsRow(b, 356, [&vc] { vc.termsButtonTapped(); }, [&vc] { vc.termsLinkClicked(); });
-    vc.verifyButton = mainButton(b, "verifyButton", "Verify", 404);
-    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, 458, 32, 32 });
+    double terms = belowWarningRoom(*vc.panTextField);
+    vc.termsButton = termsRow(b, terms, [&vc] { vc.termsButtonTapped(); }, [&vc] { vc.termsLinkClicked(); });
+    vc.verifyButton = mainButton(b, "verifyButton", "Verify", terms + 48);
+    vc.activityIndicator = spinner(b, "activityIndicator", { width / 2 - 16, terms + 102, 32, 32 });
 }
 
 }

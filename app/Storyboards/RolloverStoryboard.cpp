@@ -18,6 +18,7 @@
 #include "app/Modules/Rollover/View/RolloverViewController.h"
 #include "app/Storyboards/FormSceneParts.h"
 #include "app/Storyboards/PlanSceneParts.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/SceneBuilder.h"
@@ -122,10 +123,10 @@ void layoutRollover(RolloverViewController& vc, ui::SceneBuilder& b)
 
 /// One of three radios across the page, `index` from the left.
 ui::Button* valueRadio(ui::SceneBuilder& b, RolloverValueViewController& vc, std::string name, std::string const& title, int index,
-    ui::View* page)
+    ui::View* page, double y)
 {
     double const third = (page->bounds().width() - 40) / 3;
-    auto* button = b.add<ui::Button>(std::move(name), { 20 + index * third, 244, third, 36 }, page);
+    auto* button = b.add<ui::Button>(std::move(name), { 20 + index * third, y, third, 36 }, page);
     button->setTitle("○ " + title, ui::ControlState::Normal);
     button->setTitle("● " + title, ui::ControlState::Selected);
     button->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
@@ -148,25 +149,26 @@ void layoutRolloverValue(RolloverValueViewController& vc, ui::SceneBuilder& b)
     vc.schemeNameLabel->setNumberOfLines(2);
     // The folio's caption floats 12 points over the field: a clear gap under the scheme's name.
     vc.folioTextField = scenes::planField(b, "folioTextField", "Select Folio", { 24, 80, inner, 44 }, page);
-    b.add<GridHeadingLabel>("amountHeading", { amountX, 134, column, 22 }, page)->setText("Amount");
-    b.add<GridHeadingLabel>("unitsHeading", { unitsX, 134, column, 22 }, page)->setText("Units");
-    b.add<DarkContentLabel>("totalCaption", { 24, 158, 84, 26 }, page)->setText("Total");
-    vc.totalAmountLabel = b.add<DarkContentLabel>("totalAmountLabel", { amountX, 158, column, 26 }, page);
-    vc.totalUnitsLabel = b.add<DarkContentLabel>("totalUnitsLabel", { unitsX, 158, column, 26 }, page);
-    b.add<DarkContentLabel>("availableCaption", { 24, 186, 84, 26 }, page)->setText("Available");
-    vc.availableAmountLabel = b.add<DarkContentLabel>("availableAmountLabel", { amountX, 186, column, 26 }, page);
-    vc.availableUnitsLabel = b.add<DarkContentLabel>("availableUnitsLabel", { unitsX, 186, column, 26 }, page);
-    b.add<DarkContentLabel>("modeCaption", { 24, 218, inner, 24 }, page)->setText("Roll Over by");
-    vc.amountButton = valueRadio(b, vc, "amountButton", "Amount", 0, page);
+    // The figures past the folio's warning room: nothing moves as its warning comes and goes.
+    double y = belowWarningRoom(*vc.folioTextField);
+    b.add<GridHeadingLabel>("amountHeading", { amountX, y, column, 22 }, page)->setText("Amount");
+    b.add<GridHeadingLabel>("unitsHeading", { unitsX, y, column, 22 }, page)->setText("Units");
+    b.add<DarkContentLabel>("totalCaption", { 24, y + 24, 84, 26 }, page)->setText("Total");
+    vc.totalAmountLabel = b.add<DarkContentLabel>("totalAmountLabel", { amountX, y + 24, column, 26 }, page);
+    vc.totalUnitsLabel = b.add<DarkContentLabel>("totalUnitsLabel", { unitsX, y + 24, column, 26 }, page);
+    b.add<DarkContentLabel>("availableCaption", { 24, y + 52, 84, 26 }, page)->setText("Available");
+    vc.availableAmountLabel = b.add<DarkContentLabel>("availableAmountLabel", { amountX, y + 52, column, 26 }, page);
+    vc.availableUnitsLabel = b.add<DarkContentLabel>("availableUnitsLabel", { unitsX, y + 52, column, 26 }, page);
+    b.add<DarkContentLabel>("modeCaption", { 24, y + 84, inner, 24 }, page)->setText("Roll Over by");
+    vc.amountButton = valueRadio(b, vc, "amountButton", "Amount", 0, page, y + 110);
     vc.amountButton->setSelected(true);
-    vc.allUnits = valueRadio(b, vc, "allUnits", "All Units", 1, page);
-    vc.unitButton = valueRadio(b, vc, "unitButton", "Units", 2, page);
-    vc.valueTextField = scenes::planField(b, "valueTextField", "Enter Amount", { 24, 300, inner, 44 }, page);
+    vc.allUnits = valueRadio(b, vc, "allUnits", "All Units", 1, page, y + 110);
+    vc.unitButton = valueRadio(b, vc, "unitButton", "Units", 2, page, y + 110);
+    vc.valueTextField = scenes::planField(b, "valueTextField", "Enter Amount", { 24, y + 166, inner, 44 }, page);
     vc.valueTextField->keyboardType = ui::KeyboardType::DecimalPad;
-    // Below the field's warning line (5 points under it, 30 high).
-    vc.amoutSpellLabel = b.add<DarkContentLabel>("amoutSpellLabel", { 24, 382, inner, 36 }, page);
-    vc.amoutSpellLabel->setNumberOfLines(2);
-    vc.submitButton = b.add<BluishTextButton>("submitButton", { 24, 426, inner, 48 }, page);
+    // The words take turns with the field's warning in one room.
+    vc.amoutSpellLabel = amountWordsRow(b, "amoutSpellLabel", *vc.valueTextField, 24, inner, amountWordsHeight, page);
+    vc.submitButton = b.add<BluishTextButton>("submitButton", { 24, vc.amoutSpellLabel->frame().maxY() + FormRows::gap, inner, 48 }, page);
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
     vc.submitButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.submitTapped(); });
     scenes::endContentAtLowestRow(*page);

@@ -120,24 +120,26 @@ void layoutInstalments(SipInstallmentViewController& vc, ui::SceneBuilder& b)
     double half = (column - 17) / 2;
     vc.startMonthTextField = scenes::planField(b, "startMonthTextField", "Start Date", { 24, 196, half, 44 }, scroll);
     vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { 41 + half, 196, half, 44 }, scroll);
-    vc.defaultEndDateButton = b.add<ui::Button>("defaultEndDateButton", { 24, 262, column, 32 }, scroll);
+    // Past the dates' warning room: nothing moves as a warning comes and goes.
+    double below = belowWarningRoom(*vc.startMonthTextField) - 262;
+    vc.defaultEndDateButton = b.add<ui::Button>("defaultEndDateButton", { 24, 262 + below, column, 32 }, scroll);
     vc.defaultEndDateButton->setTitle("☐  Default end date", ui::ControlState::Normal);
     vc.defaultEndDateButton->setTitle("☑  Default end date", ui::ControlState::Selected);
     vc.defaultEndDateButton->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
-    vc.sipTopUpButtonConatinerView = b.add<ui::View>("sipTopUpButtonConatinerView", { 0, 302, width, 40 }, scroll);
+    vc.sipTopUpButtonConatinerView = b.add<ui::View>("sipTopUpButtonConatinerView", { 0, 302 + below, width, 40 }, scroll);
     vc.sipTopUp = b.add<ui::Button>("sipTopUp", { 24, 4, column, 32 }, vc.sipTopUpButtonConatinerView);
     vc.sipTopUp->setTitle("☐  SIP Top Up", ui::ControlState::Normal);
     vc.sipTopUp->setTitle("☑  SIP Top Up", ui::ControlState::Selected);
     vc.sipTopUp->setTitleColor(AppColors::nearBlack, ui::ControlState::Normal);
     vc.sipTopUp->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.sipTopButtonClicked(*vc.sipTopUp); });
-    vc.sipTopUpContainerView = b.add<ui::View>("sipTopUpContainerView", { 0, 346, width, 0 }, scroll);
+    vc.sipTopUpContainerView = b.add<ui::View>("sipTopUpContainerView", { 0, 346 + below, width, 0 }, scroll);
     vc.sipTopUpContainerView->setClipsToBounds(true);
     auto height = std::make_shared<ui::LayoutConstraint>(vc.sipTopUpContainerView, ui::LayoutAttribute::Height,
         ui::LayoutRelation::Equal, nullptr, ui::LayoutAttribute::NotAnAttribute, 1, 0);
     vc.sipTopUPViewHeightConstatnt = height.get();
     vc.sipTopUpContainerView->addConstraint(std::move(height));
 
-    auto* payment = b.add<ui::View>("paymentSectionView", { 0, 354, width, 322 }, scroll);
+    auto* payment = b.add<ui::View>("paymentSectionView", { 0, 354 + below, width, 322 }, scroll);
     vc.paymentSectionView = payment;
     layoutPaymentSection(vc, b, payment, width);
     vc.instructionType = detail(b, vc.otmView, "instructionType", "Frequency");

@@ -30,6 +30,7 @@ void layoutSipScheme(SipSchemeViewController& vc, ui::SceneBuilder& b)
     vc.listButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
     vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 76, width - 48, 40 });
     vc.schemeNameLabel->setNumberOfLines(2);
+    wordsInWarningRoom(*vc.schemeTextField, *vc.schemeNameLabel);
     vc.dividendView = b.add<ui::View>("dividendView", { 0, 124, width, 90 });
     auto* option = b.add<DarkContentLabel>("dividendOptionLabel", { 24, 0, width - 48, 30 }, vc.dividendView);
     option->setText("Dividend Option");

@@ -38,15 +38,16 @@ void layoutSwpTransferOption(SWPTransferOptionViewController& vc, ui::SceneBuild
     vc.capitalAppreciationButton = scenes::choiceButton<BalckTextButton>(
         b, "capitalAppreciationButton", "Capital Appreciation", { 140, 8, width - 156, 36 }, page);
     vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 56, inner, 40 }, page);
-    // Fields 56 apart: each floating caption (the 12 points above its field) stands clear of the
-    // line of the field above.
-    vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Withdrawal", { 24, 112, inner, 40 }, page);
-    vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 168, half, 40 }, page);
-    vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { 36 + half, 168, half, 40 }, page);
-    vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, 216, inner, 24 }, page);
+    // Each field keeps its warning's room: nothing below moves as a warning comes and goes.
+    vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Withdrawal", { 24, nextFieldTop(*vc.selectFrequencyTextField), inner, 40 }, page);
+    double dates = nextFieldTop(*vc.selectDayTextField);
+    vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, dates, half, 40 }, page);
+    vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { 36 + half, dates, half, 40 }, page);
+    double heading = belowWarningRoom(*vc.startDateTextField);
+    vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, heading, inner, 24 }, page);
     // The field's floating caption takes the 12 points above it: the field keeps clear of the heading.
     vc.investmentLabelOption->setText("Amount per Withdrawal");
-    vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, 258, inner - 20, 40 }, page);
+    vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, heading + 42, inner - 20, 40 }, page);
     vc.rupeeIconImgaeView = scenes::rupeeSign(b, "rupeeIconImgaeView", *vc.stpAmountTextField, page);
     vc.stpAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
     // The words take turns with the field's warning in one room.

@@ -5,6 +5,7 @@
 #include "app/CustomViews/BlueContentLabel.h"
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Modules/Statements/View/AccountStatementViewController.h"
@@ -45,8 +46,8 @@ void layoutStatementTypeList(StatementTypeListViewController& vc, ui::SceneBuild
 }
 
 /// The form from top to bottom: folio, scheme with its full name, the period options in two
-/// rows, the period's dates, and the send button; 500 points in all, so it fits a 568-point
-/// phone.
+/// rows, the period's dates, and the send button. The folio's and the dates' rows hold their
+/// fields' warning room, so nothing below moves as a warning comes and goes.
 void layoutRequest(AccountStatementViewController& vc, ui::SceneBuilder& b)
 {
     vc.navigationBarTitle = statementsHeader(b, "", [&vc] { vc.backButtonTapped(); });
@@ -56,16 +57,18 @@ void layoutRequest(AccountStatementViewController& vc, ui::SceneBuilder& b)
     // The rows scroll under the header, so that a date field being set comes up over its picker
     // on a short phone.
     auto* form = b.add<ui::ScrollView>("formScrollView", { 0, 88, width, scenes::heightOf(b) - 88 });
-    form->setContentSize({ width, 404 });
-    vc.folioNumbersView = b.add<ui::View>("folioNumbersView", { 0, 8, width, 64 }, form);
+    double row = 4 + 40 + CustomTextField::warningTop + CustomTextField::warningHeight + FormRows::gap;
+    double more = row - 64; // past the 64 points a row of one field took without the room
+    form->setContentSize({ width, 404 + 2 * more + 4 });
+    vc.folioNumbersView = b.add<ui::View>("folioNumbersView", { 0, 8, width, row }, form);
     vc.folioNumberTextField = b.add<CustomTextField>("folioNumberTextField", { 24, 4, inner, 40 }, vc.folioNumbersView);
     vc.folioNumberTextField->setPlaceholder("Folio Number");
-    vc.schemeNamesView = b.add<ui::View>("schemeNamesView", { 0, 72, width, 100 }, form);
+    vc.schemeNamesView = b.add<ui::View>("schemeNamesView", { 0, 72 + more, width, 100 }, form);
     vc.schemeNameTextField = b.add<CustomTextField>("schemeNameTextField", { 24, 4, inner, 40 }, vc.schemeNamesView);
     vc.schemeNameTextField->setPlaceholder("Scheme Name");
     vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 64, inner, 32 }, vc.schemeNamesView);
     vc.schemeNameLabel->setNumberOfLines(2);
-    vc.statementOptionsView = b.add<ui::StackView>("statementOptionsView", { 24, 180, inner, 88 }, form);
+    vc.statementOptionsView = b.add<ui::StackView>("statementOptionsView", { 24, 180 + more, inner, 88 }, form);
     struct Option {
         char const* name;
         char const* title;
@@ -82,12 +85,14 @@ void layoutRequest(AccountStatementViewController& vc, ui::SceneBuilder& b)
         button->addTarget(ui::ControlEvent::TouchUpInside, [&vc, button] { vc.statementOptionSelected(*button); });
         *options[tag].outlet = button;
     }
-    vc.periodStackView = b.add<ui::StackView>("periodStackView", { 24, 276, inner, 64 }, form);
+    // The dates' captions float clear of the options above them.
+    double period = vc.statementOptionsView->frame().maxY() + FormRows::captionRise;
+    vc.periodStackView = b.add<ui::StackView>("periodStackView", { 24, period, inner, row }, form);
     vc.startDateTextField = b.add<CustomTextField>("startDateTextField", { 0, 4, half, 40 }, vc.periodStackView);
     vc.startDateTextField->setPlaceholder("Start Date");
     vc.endtDateTextField = b.add<CustomTextField>("endtDateTextField", { half + 8, 4, half, 40 }, vc.periodStackView);
     vc.endtDateTextField->setPlaceholder("End Date");
-    vc.sendEmailButton = b.add<BluishTextButton>("sendEmailButton", { 24, 352, inner, 44 }, form);
+    vc.sendEmailButton = b.add<BluishTextButton>("sendEmailButton", { 24, period + row + 8, inner, 44 }, form);
     vc.sendEmailButton->setTitle("Send to E-mail", ui::ControlState::Normal);
     vc.sendEmailButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.sendToEmail(); });
 }

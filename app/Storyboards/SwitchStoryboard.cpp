@@ -140,12 +140,15 @@ void layoutSourceScheme(SourceSchemeViewController& vc, ui::SceneBuilder& b)
     vc.scrollView = page;
     b.add<PageHeadingLabel>("headingLabel", { 24, 8, inner, 32 }, page)->setText("Source Scheme");
     vc.folioTextField = scenes::planField(b, "folioTextField", "Select Folio", { 24, 64, inner, 44 }, page);
-    vc.schemeTextField = scenes::planField(b, "schemeTextField", "Select Scheme", { 24, 140, inner - 44, 44 }, page);
-    scenes::textButton(b, "listButton", "List", { width - 64, 140, 40, 44 }, page)
+    // The scheme keeps clear of the folio's warning room; its full name takes turns with its own.
+    double schemeTop = nextFieldTop(*vc.folioTextField);
+    vc.schemeTextField = scenes::planField(b, "schemeTextField", "Select Scheme", { 24, schemeTop, inner - 44, 44 }, page);
+    scenes::textButton(b, "listButton", "List", { width - 64, schemeTop, 40, 44 }, page)
         ->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.listButtonTapped(); });
-    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 200, inner, 44 }, page);
+    vc.schemeNameLabel = b.add<BlueContentLabel>("schemeNameLabel", { 24, 0, inner, 44 }, page);
     vc.schemeNameLabel->setNumberOfLines(0);
-    vc.schemeValueStcakView = b.add<ui::StackView>("schemeValueStcakView", { 24, 260, inner, 132 }, page);
+    wordsInWarningRoom(*vc.schemeTextField, *vc.schemeNameLabel);
+    vc.schemeValueStcakView = b.add<ui::StackView>("schemeValueStcakView", { 24, vc.schemeNameLabel->frame().maxY() + 8, inner, 132 }, page);
     vc.schemeValueStcakView->setHidden(true);
     auto* stack = vc.schemeValueStcakView.get();
     // Three columns: the caption, then amount and units sharing what is left.
@@ -199,20 +202,25 @@ void layoutDistributorOption(DistributorOptionViewController& vc, ui::SceneBuild
     auto* options = vc.euinOptionView.get();
     vc.arnTextField = scenes::planField(b, "arnTextField", "ARN Code", { 24, 16, inner, 44 }, options);
     vc.arnTextField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.subBrokerArnTxtField = scenes::planField(b, "subBrokerArnTxtField", "Sub Broker ARN Code (optional)", { 24, 100, inner, 44 }, options);
+    // Each field keeps its warning's room: nothing below moves as the ARN's words come and go.
+    vc.subBrokerArnTxtField = scenes::planField(b, "subBrokerArnTxtField", "Sub Broker ARN Code (optional)",
+        { 24, nextFieldTop(*vc.arnTextField), inner, 44 }, options);
     vc.subBrokerArnTxtField->keyboardType = ui::KeyboardType::NumberPad;
-    vc.subBrokerCodeTxtField = scenes::planField(b, "subBrokerCodeTxtField", "Sub Broker Code", { 24, 184, inner, 44 }, options);
-    vc.euinButton = scenes::choiceButton(b, "euinButton", "EUIN", { 24, 262, std::floor(inner * 0.4), 40 }, options);
+    vc.subBrokerCodeTxtField = scenes::planField(b, "subBrokerCodeTxtField", "Sub Broker Code",
+        { 24, nextFieldTop(*vc.subBrokerArnTxtField), inner, 44 }, options);
+    double choices = belowWarningRoom(*vc.subBrokerCodeTxtField);
+    vc.euinButton = scenes::choiceButton(b, "euinButton", "EUIN", { 24, choices, std::floor(inner * 0.4), 40 }, options);
     vc.euinButton->setSelected(true);
     vc.euinButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.euinOptionTapped(vc.euinButton); });
     double declarationX = 24 + std::floor(inner * 0.4) + 8;
     vc.selfDeclerationButton = scenes::choiceButton(b, "selfDeclerationButton", "Self Declaration",
-        { declarationX, 262, width - 24 - declarationX, 40 }, options);
+        { declarationX, choices, width - 24 - declarationX, 40 }, options);
     vc.selfDeclerationButton->addTarget(ui::ControlEvent::TouchUpInside, [&vc] { vc.euinOptionTapped(vc.selfDeclerationButton); });
-    vc.euinNumberTextField = scenes::planField(b, "euinNumberTextField", "Select EUIN", { 24, 320, inner, 44 }, options);
-    vc.downArrow = b.add<ui::ImageView>("downArrow", { width - 48, 332, 20, 20 }, options);
+    double euinTop = choices + 58;
+    vc.euinNumberTextField = scenes::planField(b, "euinNumberTextField", "Select EUIN", { 24, euinTop, inner, 44 }, options);
+    vc.downArrow = b.add<ui::ImageView>("downArrow", { width - 48, euinTop + 12, 20, 20 }, options);
     vc.downArrow->setImage(ui::Image::named("ic_downArrow"));
-    vc.selfDeclerationView = b.add<ui::View>("selfDeclerationView", { 24, 320, inner, 160 }, options);
+    vc.selfDeclerationView = b.add<ui::View>("selfDeclerationView", { 24, euinTop, inner, 160 }, options);
     vc.selfDeclerationView->setHidden(true);
     vc.selfDeclerationCheckButton = b.add<ui::Button>("selfDeclerationCheckButton", { 0, 0, 32, 32 }, vc.selfDeclerationView);
     vc.selfDeclerationCheckButton->setTitle("☐", ui::ControlState::Normal);
@@ -230,6 +238,10 @@ void layoutDistributorOption(DistributorOptionViewController& vc, ui::SceneBuild
     declaration->setFrame({ 40, 0, inner - 40, words });
     auto box = vc.selfDeclerationView->frame();
     vc.selfDeclerationView->setFrame({ box.minX(), box.minY(), box.width(), std::max(32.0, words) });
+    // The part holds the EUIN's warning room, or the declaration, whichever ends lower.
+    auto part = options->frame();
+    options->setFrame({ part.minX(), part.minY(), part.width(),
+        std::max(belowWarningRoom(*vc.euinNumberTextField), vc.selfDeclerationView->frame().maxY()) });
     scenes::endContentAtLowestRow(*page);
 }
 

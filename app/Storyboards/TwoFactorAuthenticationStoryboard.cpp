@@ -9,6 +9,7 @@
 #include "app/Modules/2FA/View/OTPViewController.h"
 #include "app/Modules/2FA/View/PanViewController.h"
 #include "app/Storyboards/SceneParts.h"
+#include "app/Storyboards/WizardScene.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -42,16 +43,19 @@ void layoutOTP(OTPViewController& vc, ui::SceneBuilder& b)
     vc.optTextField->keyboardType = ui::KeyboardType::NumberPad;
     vc.optTextField->delegate = vc.selfAs<ui::TextFieldDelegate>();
 
-    vc.otpTimerLabel = b.add<LightContentLabel>("otpTimerLabel", { scenes::margin, 310, scenes::contentWidth(b), 24 });
-    vc.resendButton = b.add<ui::Button>("resendButton", { scenes::margin, 306, 120, 32 });
+    // Past the OTP's warning room: nothing moves as its warning comes and goes.
+    double resendTop = belowWarningRoom(*vc.optTextField);
+    vc.otpTimerLabel = b.add<LightContentLabel>("otpTimerLabel", { scenes::margin, resendTop + 4, scenes::contentWidth(b), 24 });
+    vc.resendButton = b.add<ui::Button>("resendButton", { scenes::margin, resendTop, 120, 32 });
     vc.resendButton->setTitle("Resend OTP", ui::ControlState::Normal);
     vc.resendButton->setTitleColor(AppColors::turquoise, ui::ControlState::Normal);
     vc.resendButton->setHidden(true);
-    vc.resendActivityIndicator = b.add<ui::ActivityIndicatorView>("resendActivityIndicator", { 152, 306, 32, 32 });
+    vc.resendActivityIndicator = b.add<ui::ActivityIndicatorView>("resendActivityIndicator", { 152, resendTop, 32, 32 });
 
-    vc.submitButton = b.add<BlueButton>("submitButton", { scenes::margin, 364, scenes::contentWidth(b), 48 });
+    vc.submitButton = b.add<BlueButton>("submitButton", { scenes::margin, resendTop + 58, scenes::contentWidth(b), 48 });
     vc.submitButton->setTitle("Submit", ui::ControlState::Normal);
-    vc.submitActivityIndicator = b.add<ui::ActivityIndicatorView>("submitActivityIndicator", { scenes::widthOf(b) / 2 - 18.5, 422, 37, 37 });
+    vc.submitActivityIndicator
+        = b.add<ui::ActivityIndicatorView>("submitActivityIndicator", { scenes::widthOf(b) / 2 - 18.5, resendTop + 116, 37, 37 });
 }
 
 void layoutPan(PanViewController& vc, ui::SceneBuilder& b)

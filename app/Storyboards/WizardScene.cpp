@@ -62,11 +62,17 @@ CustomTextField* pageField(ui::SceneBuilder& b, std::string name, std::string pl
 DarkContentLabel* amountWordsRow(ui::SceneBuilder& b, std::string name, CustomTextField& field, double left, double width,
     double height, ui::View* parent)
 {
-    double top = field.frame().maxY() + CustomTextField::warningTop;
-    auto* words = b.add<DarkContentLabel>(std::move(name), { left, top, width, height }, parent);
+    auto* words = b.add<DarkContentLabel>(std::move(name), { left, 0, width, height }, parent);
     words->setNumberOfLines(0);
-    FormRows::shareWarningRoom(field, *words);
+    wordsInWarningRoom(field, *words);
     return words;
+}
+
+void wordsInWarningRoom(CustomTextField& field, ui::Label& words)
+{
+    auto frame = words.frame();
+    words.setFrame({ frame.minX(), field.frame().maxY() + CustomTextField::warningTop, frame.width(), frame.height() });
+    FormRows::shareWarningRoom(field, words);
 }
 
 double belowWarningRoom(CustomTextField const& field)

@@ -42,6 +42,9 @@ inline constexpr double amountWordsHeight = 34;
 /// it, stays put as one gives way to the other.
 DarkContentLabel* amountWordsRow(ui::SceneBuilder& b, std::string name, CustomTextField& field, double left, double width,
     double height, ui::View* parent = nullptr);
+/// Puts `words` (a scheme's full name under its field) at the top of `field`'s warning room, where
+/// the two take turns: nothing moves as one gives way to the other.
+void wordsInWarningRoom(CustomTextField& field, ui::Label& words);
 /// Where the row under `field` (in its container) starts: past the room its warning keeps, and
 /// the gap after it, so that nothing moves as the warning comes and goes.
 double belowWarningRoom(CustomTextField const& field);

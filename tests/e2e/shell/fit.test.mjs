@@ -75,7 +75,7 @@ for (const screen of ["375x812", "320x568"]) {
 
     // The two links of a row take apart taps.
     await openLogin(page, app.url);
-    // A user ID warning takes the password field down, and Show with it.
+    // A user ID warning shows in its own room, Show on the password's line.
     await typeInto(page, "userNameTextField", " demo");
     await view(page, "passwordTextField").locator("input").click();
     await view(page, "userNameTextField").getByText("Spaces are not allowed").waitFor();

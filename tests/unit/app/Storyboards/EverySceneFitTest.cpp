@@ -3,7 +3,8 @@
 // name, then with warnings, its rows hidden and its switches flipped, the keyboard up): nothing
 // past the sides, nothing below the foot that no scroll brings into sight, no blank band at a
 // page's end, no text over text, nothing cut by the box that holds it or left under the floating
-// button, and room under each field for its warning.
+// button, and room under each field for its warning: each field's warning shown alone moves
+// nothing else on the page.
 // What a failed or an empty reply brings, and the screens built in code, the same.
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/ErrorView.h"
@@ -144,9 +145,13 @@ std::vector<Known> const knownFaults {
         "shown with nothing to ask a list for, the page says \"No Schemes Found\" in its middle; the hidden search box lies in the blank above" },
     { "fit", "ValidatePinViewController", Check::Gap, "firstPinTextField's warning keeps its room",
         "the PIN boxes' warning room and the centred layout leave about 100 points; perhaps by design" },
-    // A warning and the amount in words that takes its place share one room.
-    { "fit", "RolloverValueViewController", Check::Gap, "where amoutSpellLabel keeps its room",
-        "the words' room of 36 points leaves 56 blank between the field and what follows (both phones)" },
+    // A field whose warning still moves what follows it.
+    { "fit", "STPTransferOptionViewController", Check::WarningMoves, "selectFrequencyTextField's warning moves",
+        "the page does not scroll: the room under the frequency would take the amount under the bar at 320 (both phones)" },
+    { "fit", "SipInstallmentViewController", Check::WarningMoves, "capMonthTextField's warning moves",
+        "the top-up form stacks its rows itself and grows with the last one's warning, taking the payment rows down 35 points" },
+    { "fit", "SystematicSIPTopUpViewController", Check::WarningMoves, "capMonthTextField's warning moves",
+        "the top-up form stacks its rows itself and grows with the last one's warning, taking the bank rows down 35 points" },
     // An empty list whose page says so only in its chart, outside the list's room.
     { "empty", "InvestorOverviewViewController", Check::EmptyReply, "collectionView shows no row",
         "without holdings the class tiles under the pie chart are blank; only the chart says \"No chart data available.\"" },
@@ -1122,6 +1127,89 @@ struct Judge {
         checkSettled(before, placesOf(found, root()), found, when, faults);
     }
 
+    /// Where every view shown under the root stands in the window, but for `field` and what it
+    /// holds: what a finger aims at.
+    std::map<ui::View const*, ui::Rect> framesBeside(ui::View const& field)
+    {
+        std::map<ui::View const*, ui::Rect> frames;
+        eachShown(root(), [&](ui::View& view) {
+            if (&view == &field)
+                return false;
+            frames[&view] = test::frameInWindow(view);
+            return true;
+        });
+        return frames;
+    }
+
+    /// What shows in both and stands elsewhere in `now` than in `before` (words that take turns with
+    /// the warning in its room give way to it in place): the first few names, and how far the
+    /// farthest moved.
+    static std::optional<std::string> movedBeside(std::map<ui::View const*, ui::Rect> const& before,
+        std::map<ui::View const*, ui::Rect> const& now)
+    {
+        std::vector<std::string> names;
+        double farthest = 0;
+        for (auto const& [view, frame] : before) {
+            auto found = now.find(view);
+            if (found == now.end())
+                continue;
+            auto by = [&](ui::View const* each) {
+                auto was = before.find(each);
+                auto is = now.find(each);
+                if (was == before.end() || is == now.end())
+                    return 0.0;
+                return std::max(std::abs(is->second.minY() - was->second.minY()), std::abs(is->second.minX() - was->second.minX()));
+            };
+            if (by(view) <= 0.5)
+                continue;
+            farthest = std::max(farthest, by(view));
+            // The rows moved, not each part of them.
+            auto const* up = view->superview();
+            bool holderMoved = up && by(up) > 0.5;
+            if (!holderMoved && names.size() < 4)
+                names.push_back(nameOf(*view));
+        }
+        if (farthest <= 0.5)
+            return std::nullopt;
+        std::string list;
+        for (auto const& name : names)
+            list += (list.empty() ? "" : ", ") + name;
+        return say("{} (up to {} points)", { list, rounded(farthest) });
+    }
+
+    /// (r) Each field's warning takes its own room: shown alone on the two lines its room holds,
+    /// then cleared, nothing else on the page moves, so that a tap aimed at the next row finds it
+    /// whatever the field's rule says as its editing ends.
+    void warningsInTurn(std::string const& when)
+    {
+        for (auto* field : fieldsOf(root())) {
+            // A field shown only to be read (a review's) has no rule, so never warns; a row of
+            // one-character boxes (a PIN's) warns under the row, in a label of its own.
+            if (!field->isUserInteractionEnabled() || boxAfter(*field) || (field->tag > 0 && field->superview()
+                    && dynamic_cast<ui::TextField*>(field->superview()->viewWithTag(field->tag - 1))))
+                continue;
+            auto& warning = *field->warningLabel;
+            auto text = warning.text();
+            auto color = warning.textColor();
+            field->showWarningLabelWithString("");
+            settle();
+            auto calm = framesBeside(*field);
+            field->showWarningLabelWithString(twoLineWarning(*field));
+            settle();
+            auto warned = framesBeside(*field);
+            field->showWarningLabelWithString("");
+            settle();
+            auto cleared = framesBeside(*field);
+            if (auto moved = movedBeside(calm, warned))
+                faults.push_back({ Check::WarningMoves, say("{}'s warning moves {}{}", { nameOf(*field), *moved, when }) });
+            else if (auto back = movedBeside(calm, cleared))
+                faults.push_back({ Check::WarningMoves, say("{}'s warning cleared leaves {} moved{}", { nameOf(*field), *back, when }) });
+            warning.setText(text);
+            warning.setTextColor(color);
+            settle();
+        }
+    }
+
     /// Each shown field's rule on two lines; the warning labels shown.
     std::set<ui::View const*> warnAll()
     {
@@ -1146,6 +1234,7 @@ struct Judge {
     /// screen would, the rows standing where a fresh pass puts them.
     void withWarnings(std::string const& when)
     {
+        warningsInTurn(when.empty() ? "" : " (" + when.substr(0, when.size() - 2) + ")");
         auto lines = onFieldLines(root());
         auto warnings = warnAll();
         if (warnings.empty())

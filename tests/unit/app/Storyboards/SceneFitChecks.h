@@ -31,7 +31,7 @@ namespace everySceneFit {
 
 using plenwick::CustomTextField;
 
-enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard, Covered, HiddenBand, FailedReply, Moved, OffItsLine, Truncated, Gap, NearEdge, Stretched, EmptyReply };
+enum class Check { Sides, BelowFoot, BlankBand, TextOverText, Warning, LongRow, Clipped, Settled, UnderButton, Keyboard, Covered, HiddenBand, FailedReply, Moved, OffItsLine, Truncated, Gap, NearEdge, Stretched, EmptyReply, WarningMoves };
 
 inline char const* describe(Check check)
 {
@@ -76,6 +76,8 @@ inline char const* describe(Check check)
         return "a glyph drawn stretched";
     case Check::EmptyReply:
         return "an empty reply";
+    case Check::WarningMoves:
+        return "a field's warning moves what else shows";
     }
     return "";
 }

@@ -4,6 +4,7 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/Modules/ChangeDividend/View/ChangeDividendViewController.h"
 #include "app/Modules/ChangeDividend/ViewModel/ChangeDividendViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
@@ -224,7 +225,9 @@ TEST_P(ChangeDividendOnAPhoneTest, theSchemesLinesTakeRoomOnlyOnceChosen)
     auto expectClosedUp = [&] {
         EXPECT_TRUE(screen->schemeNameLabel->isHidden());
         EXPECT_TRUE(screen->currentDividendInfoLabel->isHidden());
-        EXPECT_LE(top(*caption) - fieldFoot, 32) << "no band where the lines hide";
+        // The field keeps only its warning's room.
+        EXPECT_LE(top(*caption) - fieldFoot, CustomTextField::warningTop + CustomTextField::warningHeight + FormRows::gap + 0.01)
+            << "no band where the lines hide";
     };
     expectClosedUp();
 

@@ -201,12 +201,15 @@ double footWithWarning(ui::View const& row)
 
 using DistributorOnAPhoneTest = test::OnEachPhone<DistributorOptionScreenTest>;
 
-// The distributor's and the sub-broker's names push the EUIN rows down; the part and the page
-// grow with them, whichever of the EUIN field and the self-declaration shows.
-TEST_P(DistributorOnAPhoneTest, theEuinRowsFollowTheNamesAboveThem)
+// The distributor's and the sub-broker's names take their fields' own room: the EUIN rows stand
+// where they stood, and the part and the page end under them, whichever of the EUIN field and
+// the self-declaration shows.
+TEST_P(DistributorOnAPhoneTest, theEuinRowsStayAsTheNamesAboveThemShow)
 {
     auto page = showPage();
     ASSERT_TRUE(driver.tap(page->distributorYesButton));
+    settle();
+    double const euinRows = page->euinNumberTextField->frame().minY();
     script("/getEuin/ARN-12345", euins("Twelve Distributors", Dict::array({ Dict { { "euinName", "Ann" }, { "euinCode", "E1" } },
         Dict { { "euinName", "Bo" }, { "euinCode", "E2" } } })));
     enterArn(page->arnTextField, "12345");
@@ -232,6 +235,7 @@ TEST_P(DistributorOnAPhoneTest, theEuinRowsFollowTheNamesAboveThem)
         expectRowsApartAndInside({ page->arnTextField.get(), page->subBrokerArnTxtField.get(), page->subBrokerCodeTxtField.get(),
             page->euinButton.get(), page->euinNumberTextField.get() });
         EXPECT_NEAR(page->downArrow->frame().minY() - page->euinNumberTextField->frame().minY(), 12, 0.01) << "the arrow stays on its field";
+        EXPECT_NEAR(page->euinNumberTextField->frame().minY(), euinRows, 0.01) << "the names moved the EUIN field";
     }
     {
         SCOPED_TRACE("the self-declaration");
@@ -243,7 +247,7 @@ TEST_P(DistributorOnAPhoneTest, theEuinRowsFollowTheNamesAboveThem)
         SCOPED_TRACE("the names gone");
         ASSERT_TRUE(driver.tap(page->distributorNoButton));
         ASSERT_TRUE(driver.tap(page->distributorYesButton));
-        EXPECT_NEAR(page->selfDeclerationView->frame().minY(), 320, 0.01) << "the rows go back up";
+        EXPECT_NEAR(page->selfDeclerationView->frame().minY(), euinRows, 0.01) << "the rows stand where they stood";
     }
 }
 
