@@ -68,9 +68,10 @@ void showCopiedNotice(Window& window)
     label->setFont(Font::boldSystemFont(16));
     label->setTextColor(Color::white());
     label->setTextAlignment(TextAlignment::Center);
+    // Room to spare around the word: a browser's face may set it wider than the toolkit measures.
     Size text = label->sizeThatFits({ 10000, 10000 });
-    Size box { text.width + 48, text.height + 24 };
-    label->setFrame({ 24, 12, text.width, text.height });
+    Size box { std::max(140.0, text.width + 48), text.height + 28 };
+    label->setFrame({ 12, 14, box.width - 24, text.height });
     notice->addSubview(std::move(label));
     Rect bounds = window.bounds();
     notice->setFrame({ (bounds.width() - box.width) / 2, (bounds.height() - box.height) / 2, box.width, box.height });

@@ -30,6 +30,8 @@ constexpr double sheetGap = 10;
 constexpr double composerSide = 16;
 constexpr double barHeight = 56;
 constexpr double fieldRowHeight = 44;
+// Between the body and the keyboard's place while it edits.
+constexpr double bodyClearance = 8;
 constexpr Color captionColor = Color::rgb255(142, 142, 147);
 Font const textFont = Font::systemFont(17);
 
@@ -68,6 +70,21 @@ std::vector<std::string> recipientsIn(std::string const& text)
 
 MailComposeViewControllerDelegate::~MailComposeViewControllerDelegate() = default;
 void MailComposeViewControllerDelegate::didFinishWith(MailComposeViewController&, MailComposeResult, std::optional<std::string> const&) { }
+
+// The sheet is laid out again as its body's editing starts and ends: the body ends above the
+// keyboard's place while it edits, as the platform's composer does.
+class MailComposeViewController::BodyWatcher : public TextViewDelegate {
+public:
+    explicit BodyWatcher(MailComposeViewController& composer)
+        : composer_(composer)
+    {
+    }
+    void textViewDidBeginEditing(TextView&) override { composer_.layOut(); }
+    void textViewDidEndEditing(TextView&) override { composer_.layOut(); }
+
+private:
+    MailComposeViewController& composer_; // which owns this watcher
+};
 
 MailComposeViewController::MailComposeViewController()
 {
@@ -216,6 +233,8 @@ void MailComposeViewController::loadView()
     body->setFont(textFont);
     body->setTextColor(Color::black());
     body_ = body.get();
+    bodyWatcher_ = std::make_shared<BodyWatcher>(*this);
+    body->delegate = bodyWatcher_;
     sheet->addSubview(std::move(body));
 
     root->addSubview(std::move(sheet));
@@ -223,8 +242,12 @@ void MailComposeViewController::loadView()
     showMail();
 }
 
-void MailComposeViewController::viewDidLayoutSubviews()
+void MailComposeViewController::viewDidLayoutSubviews() { layOut(); }
+
+void MailComposeViewController::layOut()
 {
+    if (!sheet_)
+        return;
     Rect bounds = view()->bounds();
     double top = statusBarHeight(bounds) + sheetGap;
     double width = bounds.width();
@@ -251,7 +274,10 @@ void MailComposeViewController::viewDidLayoutSubviews()
         separators_[index + 1]->setFrame({ composerSide, y, width - composerSide, 0.5 });
         y += 0.5;
     }
-    body_->setFrame({ composerSide, y, std::max(0.0, width - 2 * composerSide), std::max(0.0, sheet_->bounds().height() - y - sheet::footInset) });
+    double foot = sheet_->bounds().height() - sheet::footInset;
+    if (body_->isFirstResponder())
+        foot = std::min(foot, sheet_->bounds().height() - sheet::keyboardBarHeight - bodyClearance);
+    body_->setFrame({ composerSide, y, std::max(0.0, width - 2 * composerSide), std::max(0.0, foot - y) });
 }
 
 }

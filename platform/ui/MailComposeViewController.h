@@ -74,6 +74,8 @@ public:
     void viewDidLayoutSubviews() override;
 
 private:
+    class BodyWatcher;
+    void layOut();
     void showMail();
     void refreshSend();
 
@@ -87,6 +89,7 @@ private:
     std::vector<std::pair<Label*, TextField*>> rows_;
     std::vector<View*> separators_;
     TextView* body_ = nullptr;
+    std::shared_ptr<BodyWatcher> bodyWatcher_;
 };
 
 }

@@ -9,6 +9,9 @@ namespace ui::sheet {
 constexpr double footInset = 34;
 /// The hairlines between a sheet's rows.
 constexpr Color separatorColor = Color::rgb255(198, 198, 200);
+/// What of the keyboard is drawn while a sheet's text view edits: the bar over it (the person's
+/// own keyboard is not drawn); a sheet keeps what is typed above it.
+constexpr double keyboardBarHeight = 44;
 /// Over the screen a sheet came from, which stays drawn under it.
 constexpr Color dimming = Color::black().withAlphaComponent(0.4);
 

@@ -369,6 +369,12 @@ TEST_P(SheetsOnEachPhone, theMailComposersFieldsAndBodyFitThePhone)
     EXPECT_GE(onScreen.height(), 200) << "room to write in";
     EXPECT_TRUE(driver.tap(body));
     EXPECT_TRUE(body->isFirstResponder());
+    driver.settle();
+    EXPECT_LE(test::frameInWindow(*body).maxY(), screenSize.height - 44) << "what is typed stays above the keyboard's bar";
+    EXPECT_GE(test::frameInWindow(*body).height(), 150);
+    EXPECT_TRUE(driver.dismissKeyboard());
+    driver.settle();
+    EXPECT_EQ(test::frameInWindow(*body), onScreen) << "the body takes its room back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SheetsOnEachPhone, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
