@@ -103,6 +103,16 @@ async function walkProfile(name, screen, password, changed) {
   await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
   await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
   await inSight(page, size, "saveButton");
+  // Net Worth typed and Save tapped with the keyboard still up: the field's editing ends first,
+  // so the net worth takes the saved slab's place and, without its date, nothing is sent; the
+  // form keeps what was typed and Save turns grey.
+  await typeInto(page, "netWorthField", "500000");
+  await view(page, "saveButton").click();
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="saveButton"]')?.classList.contains("swallows"));
+  assert.equal(await view(page, "netWorthField").locator("input").inputValue(), "500000");
+  assert.equal(await view(page, "grossAnnualIncomeField").locator("input").inputValue(), "");
+  await waitForView(page, "occupationField");
+  await shoot("update-kyc-incomplete");
   await view(page, "backButton").click();
   await waitForView(page, "holdingModeLabel");
 
