@@ -284,6 +284,25 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
     }));
 }
 
+// What keeps a KYC update from being complete, as the message naming it; nullptr when nothing
+// does. The income or the net worth stands for the other (an update with neither would erase
+// both), and a net worth comes with the date it was worth that.
+char const* kycUpdateGap(Request const& request)
+{
+    auto given = [&](char const* key) { return !text(request, key).empty(); };
+    if (!given("occupation"))
+        return "kycOccupationMissing";
+    if (!given("politicalStatus"))
+        return "kycPoliticalStatusMissing";
+    if (!given("annualIncomeSlab") && !given("netWorth"))
+        return "kycIncomeMissing";
+    if (given("netWorth") && !given("netWorthDate"))
+        return "kycNetWorthDateMissing";
+    if (given("netWorthDate") && !given("netWorth"))
+        return "kycNetWorthMissing";
+    return nullptr;
+}
+
 void addFolioServicingRoutes(StandInServer& server, std::shared_ptr<State> const& state)
 {
     auto const& paths = server.paths();
@@ -323,9 +342,8 @@ void addFolioServicingRoutes(StandInServer& server, std::shared_ptr<State> const
         return success(dict::object(folio, "savedKyc"), state->message("fatcaDetails"));
     });
     folioRoute("/profile/supplementaryKYC/update", "folioNumber", [state](Request const& request, Dict& folio, std::string const&) {
-        // The income or the net worth stands for the other; an update with neither would erase both.
-        if (text(request, "annualIncomeSlab").empty() && text(request, "netWorth").empty())
-            return failure(state->message("kycIncomeMissing"));
+        if (auto gap = kycUpdateGap(request))
+            return failure(state->message(gap));
         auto& saved = folio["savedKyc"];
         if (!saved.is_object())
             saved = Dict::object();

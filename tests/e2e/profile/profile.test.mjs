@@ -103,6 +103,22 @@ async function walkProfile(name, screen, password, changed) {
   await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
   await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
   await inSight(page, size, "saveButton");
+  // Net Worth typed and Save tapped with the keyboard still up: the field's editing ends first,
+  // so the net worth takes the saved slab's place and, without its date, nothing is sent; the
+  // form keeps what was typed and Save turns grey.
+  await typeInto(page, "netWorthField", "500000");
+  // At 320 the keyboard's bar covers Save's lower part: the tap goes where Save shows.
+  const save = await view(page, "saveButton").boundingBox();
+  const keyboardTop = await page.evaluate(() =>
+    Math.min(...[...document.querySelectorAll("#keyboard > *")].map((part) => part.getBoundingClientRect().top)));
+  const shown = Math.min(keyboardTop, save.y + save.height) - save.y;
+  assert.ok(shown >= 8, `Save shows ${shown} pt above the keyboard`);
+  await view(page, "saveButton").click({ position: { x: save.width / 2, y: shown / 2 } });
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="saveButton"]')?.classList.contains("swallows"));
+  assert.equal(await view(page, "netWorthField").locator("input").inputValue(), "500000");
+  assert.equal(await view(page, "grossAnnualIncomeField").locator("input").inputValue(), "");
+  await waitForView(page, "occupationField");
+  await shoot("update-kyc-incomplete");
   await view(page, "backButton").click();
   await waitForView(page, "holdingModeLabel");
 

@@ -1,33 +1,61 @@
-// A folio's KYC update keeps an income or a net worth: one without both is refused in words and
-// changes nothing; either one alone is saved and served back.
+// A folio's KYC update is complete or refused: an occupation, a political exposure, and an income
+// or a net worth with its date. A refusal is worded for what is missing and changes nothing;
+// either an income or a net worth alone is saved and served back.
 #include "tests/unit/server/RouteTest.h"
 
 namespace {
 
 constexpr char const* kycFolio = "1029384756";
 
+struct KycUpdate {
+    std::string slab = "3";
+    std::string netWorth;
+    std::string netWorthDate;
+    std::string occupation = "2";
+    std::string politicalStatus = "NONE";
+};
+
 class KycUpdateRoutesTest : public RouteTest {
 protected:
-    Dict update(std::string const& slab, std::string const& netWorth, std::string const& netWorthDate)
+    Dict update(KycUpdate const& form)
     {
-        return post("/profile/supplementaryKYC/update", { { "folioNumber", kycFolio }, { "annualIncomeSlab", slab },
-                                                            { "netWorth", netWorth }, { "netWorthDate", netWorthDate },
-                                                            { "occupation", "2" }, { "politicalStatus", "NONE" } });
+        return post("/profile/supplementaryKYC/update", { { "folioNumber", kycFolio }, { "annualIncomeSlab", form.slab },
+                                                            { "netWorth", form.netWorth }, { "netWorthDate", form.netWorthDate },
+                                                            { "occupation", form.occupation }, { "politicalStatus", form.politicalStatus } });
     }
 
     Dict saved() { return dict::object(post("/profile/get/fatca/complete/details", { { "folioNo", kycFolio } }), "data"); }
+
+    std::optional<std::string> message(char const* key)
+    {
+        return dict::string(dict::object(server.fixture("profileServicing.json"), "messages"), key);
+    }
 };
 
-TEST_F(KycUpdateRoutesTest, anUpdateWithoutIncomeOrNetWorthIsRefusedAndTheSavedIncomeStays)
+TEST_F(KycUpdateRoutesTest, anIncompleteUpdateIsRefusedInWordsForWhatIsMissingAndTheSavedValuesStay)
 {
     auto before = saved();
     ASSERT_EQ(dict::string(before, "annualIncomeSlab"), "3");
-    auto expected = dict::string(dict::object(server.fixture("profileServicing.json"), "messages"), "kycIncomeMissing");
-    ASSERT_TRUE(expected && !expected->empty()) << "the refusal is worded in the fixture";
 
-    for (auto const* netWorthDate : { "", "31-Mar-2025" }) {
-        SCOPED_TRACE(std::string("net-worth date \"") + netWorthDate + "\"");
-        auto reply = update("", "", netWorthDate);
+    struct Case {
+        char const* why;
+        KycUpdate form;
+        char const* refusal;
+    };
+    Case const cases[] = {
+        { "neither an income nor a net worth", { .slab = "" }, "kycIncomeMissing" },
+        { "only a net-worth date", { .slab = "", .netWorthDate = "31-Mar-2025" }, "kycIncomeMissing" },
+        { "a net worth without its date", { .slab = "", .netWorth = "500000" }, "kycNetWorthDateMissing" },
+        { "a slab kept beside a net worth without its date", { .netWorth = "500000" }, "kycNetWorthDateMissing" },
+        { "a slab beside a net-worth date without its net worth", { .netWorthDate = "31-Mar-2025" }, "kycNetWorthMissing" },
+        { "no occupation", { .occupation = "" }, "kycOccupationMissing" },
+        { "no political exposure", { .politicalStatus = "" }, "kycPoliticalStatusMissing" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto expected = message(c.refusal);
+        ASSERT_TRUE(expected && !expected->empty()) << "the refusal is worded in the fixture";
+        auto reply = update(c.form);
         EXPECT_EQ(reply["status"], false);
         EXPECT_EQ(dict::string(reply, "message"), expected);
         EXPECT_EQ(saved(), before);
@@ -38,21 +66,19 @@ TEST_F(KycUpdateRoutesTest, anIncomeOrANetWorthAloneIsSavedAndServedBack)
 {
     struct Case {
         char const* why;
-        char const* slab;
-        char const* netWorth;
-        char const* netWorthDate;
+        KycUpdate form;
     };
     Case const cases[] = {
-        { "a net worth instead of the income", "", "0", "01-Apr-2025" },
-        { "an income slab instead of the net worth", "5", "", "" },
+        { "a net worth instead of the income", { .slab = "", .netWorth = "0", .netWorthDate = "01-Apr-2025" } },
+        { "an income slab instead of the net worth", { .slab = "5" } },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(update(c.slab, c.netWorth, c.netWorthDate)["status"], true);
+        EXPECT_EQ(update(c.form)["status"], true);
         auto now = saved();
-        EXPECT_EQ(dict::string(now, "annualIncomeSlab"), c.slab);
-        EXPECT_EQ(dict::string(now, "netWorth"), c.netWorth);
-        EXPECT_EQ(dict::string(now, "netWorthDate"), c.netWorthDate);
+        EXPECT_EQ(dict::string(now, "annualIncomeSlab"), c.form.slab);
+        EXPECT_EQ(dict::string(now, "netWorth"), c.form.netWorth);
+        EXPECT_EQ(dict::string(now, "netWorthDate"), c.form.netWorthDate);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
+#include "app/CustomViews/FormAction.h"
 #include "app/CustomViews/GridHeadingLabel.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Helper/Extension/DateFormatter.h"
@@ -256,6 +257,8 @@ bool AddNomineeViewController::shouldChangeCharactersIn(ui::TextField& textField
 
 void AddNomineeViewController::doneAction()
 {
+    if (!endEditingForAction(*view(), *doneButton))
+        return;
     auto delegate = addNomineeDelegate;
     auto viewModel = addNomineeViewModel;
     int share = 0;

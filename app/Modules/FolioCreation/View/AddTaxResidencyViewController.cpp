@@ -3,6 +3,7 @@
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
+#include "app/CustomViews/FormAction.h"
 #include "app/CustomViews/NavTitleLabel.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/FolioCreation/DataController/CreateFolioDataController.h"
@@ -105,6 +106,8 @@ void AddTaxResidencyViewController::updateSubViews()
 
 void AddTaxResidencyViewController::doneAction()
 {
+    if (!endEditingForAction(*view(), *doneButton))
+        return;
     auto entry = addTaxResidencyViewModel->addTaxResidencyModel;
     auto delegate = addTaxResidencyDelegate;
     dismiss(true, [delegate, entry] {

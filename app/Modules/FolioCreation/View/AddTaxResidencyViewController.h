@@ -20,9 +20,9 @@ class CustomTextField;
 class NavTitleLabel;
 
 /// The page sets `addTaxResidencyViewModel`, `isEditTaxResidency` and `addTaxResidencyDelegate`
-/// before the view loads. Country and type come from server lists (never "US" or "CA"), taken
-/// when their field ends editing; the number when its field ends editing. Done is enabled while
-/// all three are given.
+/// before the view loads. Country and type come from server lists (never India, "US" or "CA"),
+/// taken when their field ends editing; the number when its field ends editing, which Done
+/// ends first. Done is enabled while all three are given.
 class AddTaxResidencyViewController : public ui::ViewController,
                                       public ui::TextFieldDelegate,
                                       public ToastMessage {

@@ -1,6 +1,7 @@
 #include "app/Modules/FolioCreation/View/FolioCreationPageViewController.h"
 
 #include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/FormAction.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/FolioCreation/DataController/FolioUpdateDataController.h"
 #include "app/Modules/FolioCreation/View/BankDetailsViewController.h"
@@ -97,12 +98,14 @@ void FolioCreationPageViewController::viewDidLoad()
 
 void FolioCreationPageViewController::nextAction()
 {
-    nextTaps_.onNext(rx::Unit {});
+    if (endEditingForAction(*view(), *nextButton))
+        nextTaps_.onNext(rx::Unit {});
 }
 
 void FolioCreationPageViewController::saveAction()
 {
-    saveTaps_.onNext(rx::Unit {});
+    if (endEditingForAction(*view(), *saveButton))
+        saveTaps_.onNext(rx::Unit {});
 }
 
 void FolioCreationPageViewController::previousAction()

@@ -5,9 +5,25 @@
 
 namespace plenwick {
 
+namespace {
+
+// The form asks about residency in countries other than India; the US and Canada are not
+// declared here either.
+bool isOfferedCountry(std::optional<std::string> const& code, std::optional<std::string> const& name)
+{
+    return code != "US" && code != "CA" && code != "IN" && name != "India";
+}
+
+}
+
 AddTaxResidencyViewModel::AddTaxResidencyViewModel(std::optional<AddTaxResidencyModel> modelObj)
     : addTaxResidencyModel(modelObj ? std::move(*modelObj) : AddTaxResidencyModel::fromDict(Dict::object()))
 {
+    // An entry in a country the wheel does not offer waits for one it does.
+    if (!isOfferedCountry(addTaxResidencyModel.countryNameCode, addTaxResidencyModel.countryName)) {
+        addTaxResidencyModel.countryName.reset();
+        addTaxResidencyModel.countryNameCode.reset();
+    }
     countryName_ = addTaxResidencyModel.countryName.value_or("");
     taxIdType_ = addTaxResidencyModel.taxIdType.value_or("");
     taxIdNumber_ = addTaxResidencyModel.taxIdNumber.value_or("");
@@ -70,8 +86,7 @@ std::vector<CountryViewModel> AddTaxResidencyViewModel::filterCountryList(std::v
 {
     std::vector<CountryViewModel> kept;
     for (auto const& row : countryList) {
-        auto const& code = row.countryModel.countryCode;
-        if (code != "US" && code != "CA")
+        if (isOfferedCountry(row.countryModel.countryCode, row.countryModel.countryName))
             kept.push_back(row);
     }
     return kept;

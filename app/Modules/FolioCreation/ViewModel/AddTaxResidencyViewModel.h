@@ -18,6 +18,7 @@ using CountryRowsReply = Reply<std::vector<CountryViewModel>>;
 using TaxIdTypeRowsReply = Reply<std::vector<TaxIdTypeViewModel>>;
 
 /// Every setter writes the entry (an empty text as empty text), then calls `valueChanged`.
+/// An entry opened in a country the wheel does not offer starts without its country.
 class AddTaxResidencyViewModel {
 public:
     /// The requests out, for the overlay.
@@ -40,7 +41,7 @@ public:
     bool validateField() const;
     /// Gives the type's text back to an entry that carries only its code.
     void updateTaxIdType(std::vector<TaxIdTypeViewModel> const& taxIdTypeViewModels);
-    /// The rows without "US" and "CA".
+    /// The rows without "US", "CA" and India ("IN", or a row named "India").
     static std::vector<CountryViewModel> filterCountryList(std::vector<CountryViewModel> const& countryList);
 
     /// Each: one reply on the main thread, shared with a replay of one; never errors.

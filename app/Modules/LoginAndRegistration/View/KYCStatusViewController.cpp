@@ -3,6 +3,7 @@
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/BlueButton.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/FormAction.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Modules/BaseDataController/BaseDataController.h"
@@ -39,7 +40,7 @@ void KYCStatusViewController::dataBinding()
 {
     viewModel = std::make_unique<KYCStatusViewModel>(
         KYCStatusViewModel::Input { panTextField->rx().text(), rx::Variable<std::string>(dobTextField->text()),
-            verifyKYCButton->rx().tap() },
+            formActionTaps(*verifyKYCButton, *view()) },
         KYCStatusViewModel::Dependency { std::make_shared<RegistrationDataController>(), Validation::sharedValidationService() });
     bindProperties();
     subscribeProperties();

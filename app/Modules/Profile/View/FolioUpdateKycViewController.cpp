@@ -5,6 +5,7 @@
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
+#include "app/CustomViews/FormAction.h"
 #include "app/Helper/DateUtils.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/OverlaidRequest.h"
@@ -128,7 +129,7 @@ void FolioUpdateKycViewController::completeFatcaDetails()
 
 void FolioUpdateKycViewController::saveAction()
 {
-    if (!folioUpdateKycViewModel->validateField())
+    if (!endEditingForAction(*view(), *saveButton) || !folioUpdateKycViewModel->validateField())
         return;
     requestWithOverlay<StatusReply>(*this, disposeBag, folioUpdateKycViewModel->activity,
         folioUpdateKycViewModel->updateKYC(std::make_shared<ProfileDataController>(), folioNumber),

@@ -64,8 +64,9 @@ public:
     void dobDidBeginEditing();
     void pepAction(ui::Button* sender);
     void backTapped();
-    /// Sends nothing while the form is incomplete: an update without an income or a net worth
-    /// would erase the saved one.
+    /// Sends what the form shows: the field being edited ends its editing first. Sends nothing
+    /// while the form is then incomplete (an update without an income or a net worth would erase
+    /// the saved one), and the fields keep what was typed.
     void saveAction();
 
     void textFieldDidBeginEditing(ui::TextField& textField) override;

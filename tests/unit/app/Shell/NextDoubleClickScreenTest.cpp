@@ -235,11 +235,11 @@ std::vector<WizardRow> const wizardRows = {
                 test.script("/schemeValidation/redemption", test::envelope(true, "OK", Dict { { "minRedemptionAmt", 1000 }, { "minRedemptionUnit", 1 },
                     { "redeemAmtMultiples", 100 }, { "schemeType", "EQUITY" } }));
             },
-            // An amount typed; the bank page reads the folio's payout banks.
+            // Units within the free ones typed; the bank page reads the folio's payout banks.
             [](NextDoubleClickScreenTest& test, WizardPageHost& host) {
                 auto& flow = *dynamic_cast<MakeRedemptionViewController&>(host).viewModel;
                 auto& value = dynamic_cast<RedeemSelectValueViewController&>(*(*flow.orderedViewControllers)[1]);
-                test.replaceText(value.valueTextField, "1100");
+                test.replaceText(value.valueTextField, "11");
                 test.script("/folio/scheme/bankList", test::envelope(true, "OK", Dict { { "bankList", Dict::array({ Dict { { "bankName", "DEMO BANK" },
                     { "bankAcNo", "000111" }, { "ifscCode", "DEMO0000001" }, { "payoutId", "P1" } } }) } }));
             },

@@ -3,6 +3,7 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/BottomView.h"
 #include "app/CustomViews/EnabledLook.h"
+#include "app/CustomViews/FormAction.h"
 #include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Helper/Constants.h"
@@ -62,11 +63,15 @@ TransactionWizardViewModel::Input WizardPageHost::wizardInput() const
     auto tap = [](ui::Button* button) {
         return button ? button->rx().tap().asObservable() : rx::Observable<rx::Unit>::never();
     };
+    // Next and Save take the page as it shows: the field being typed ends its editing first.
+    auto formTap = [form = viewIfLoaded(), &tap](ui::Button* button) {
+        return button && form ? formActionTaps(*button, *form) : tap(button);
+    };
     return {
         .currentIndex = rx::Variable<int>(0),
-        .nextTaps = tap(nextButton),
+        .nextTaps = formTap(nextButton),
         .previousTaps = tap(previousButton),
-        .saveTaps = tap(saveButton),
+        .saveTaps = formTap(saveButton),
     };
 }
 

@@ -78,8 +78,9 @@ TEST(AddTaxResidencyViewModel, aSavedEntryGetsItsTypeTextBack)
     EXPECT_EQ(viewModel.taxIdType(), "Tax Identification Number");
     EXPECT_EQ(viewModel.addTaxResidencyModel.taxIdType, "Tax Identification Number");
     EXPECT_TRUE(viewModel.validateField());
-    auto kept = AddTaxResidencyViewModel::filterCountryList({ { { "US", "United States" } }, { { std::nullopt, "Nowhere" } }, { { "ca", "lower" } } });
-    ASSERT_EQ(kept.size(), 2u) << "only the exact codes US and CA are left out";
+    auto kept = AddTaxResidencyViewModel::filterCountryList({ { { "US", "United States" } }, { { std::nullopt, "Nowhere" } },
+        { { "ca", "lower" } }, { { "IN", "India" } }, { { std::nullopt, "India" } } });
+    ASSERT_EQ(kept.size(), 2u) << "only the exact codes US and CA, and India, are left out";
 }
 
 }

@@ -241,6 +241,62 @@ TEST_F(FolioWizardScreenTest, nextOnTheBankPageSavesTheCompleteFolioAndOpensTheR
     EXPECT_EQ(review->viewModel->requestModel.saveStep, 6);
 }
 
+// Next or Save tapped while the net worth is still typed take the page as it shows: the field
+// ends its editing first, so a typed net worth (dated today) replaces the saved slab in what is
+// saved; a cleared one leaves the page without an income, and Next saves nothing.
+TEST_F(FolioWizardScreenTest, nextAndSaveTappedWhileTheNetWorthIsTypedTakeWhatThePageShows)
+{
+    IncomeDetailsModel slab { .taxStatus = "Individual", .occupation = "Service", .annualIncome = "5 - 10 Lakhs",
+        .occupationCode = "2", .annualIncomeCode = 3, .taxStatusCode = "01" };
+    IncomeDetailsModel netWorth { .taxStatus = "Individual", .occupation = "Service", .netWorthDate = "01-Jan-2024",
+        .netWorth = 500000, .occupationCode = "2", .taxStatusCode = "01" };
+    struct Case {
+        char const* why;
+        IncomeDetailsModel saved;
+        char const* typed;
+        bool next;
+        std::optional<long long> sent;
+    };
+    Case const cases[] = {
+        { "Next over a saved slab", slab, "750000", true, 750000 },
+        { "Save over a saved slab", slab, "750000", false, 750000 },
+        { "Next with the saved net worth cleared", netWorth, "", true, std::nullopt },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        CreateFolioModel folio;
+        folio.incomeDetailsModel = c.saved;
+        auto& screen = open(InvestorProfileModel {}, folio);
+        api->saved.clear();
+        api->saveReplies.assign(1, savedWith(Dict { { "id", "77" } }));
+        auto* income = dynamic_cast<IncomeDetailsViewController*>(screen.viewModel->currentVC().get());
+        ASSERT_TRUE(income);
+        ASSERT_TRUE(screen.nextButton->isEnabled());
+        auto& driver = shown->driver;
+        ASSERT_TRUE(driver.tap(income->netWorthField));
+        driver.clear(income->netWorthField);
+        driver.type(income->netWorthField, c.typed);
+        ASSERT_TRUE(income->netWorthField->isFirstResponder());
+
+        ui::Button* button = c.next ? static_cast<ui::Button*>(screen.nextButton.get()) : screen.saveButton.get();
+        EXPECT_TRUE(driver.tap(button)) << "the bar rides above the keyboard";
+        clock.runUntilIdle();
+        driver.settle();
+        EXPECT_FALSE(income->netWorthField->isFirstResponder());
+        if (!c.sent) {
+            EXPECT_TRUE(api->saved.empty()) << "nothing is saved";
+            EXPECT_EQ(screen.stepsLabel->attributedText()->string(), "1/5 Steps");
+            EXPECT_FALSE(screen.nextButton->isEnabled());
+            continue;
+        }
+        ASSERT_EQ(api->saved.size(), 1u);
+        auto const& detail = api->saved[0]["soleApplicantDetail"];
+        EXPECT_EQ(detail.value("netWorth", 0LL), *c.sent);
+        EXPECT_FALSE(detail.contains("grossAnnualIncome"));
+        EXPECT_EQ(detail.value("netWorthDate", ""), income->incomeDetailViewModel->netWorthDate());
+    }
+}
+
 // After a submission whose answer was lost, the draft is a folio already: a save of it, by Next
 // or by Save, is answered with that folio, and the wizard goes on to it rather than holding the
 // investor on its pages.

@@ -276,6 +276,40 @@ TEST_F(NomineeScreenTest, editingOpensWithTheRecordAndItsOwnShareBack)
     EXPECT_TRUE(validity.reports.back());
 }
 
+// Done tapped while the relationship of "Other" is still typed takes it as the field shows it;
+// cleared, the nominee has no relationship and nothing is handed back.
+TEST_F(NomineeScreenTest, doneTappedWhileTheRelationshipIsTypedTakesTheTypedOne)
+{
+    struct Case {
+        char const* why;
+        char const* typed;
+        std::optional<std::string> handedBack;
+    };
+    Case const cases[] = {
+        { "another relationship", "Cousin", "COUSIN" },
+        { "the relationship cleared", "", std::nullopt },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        open({ adultNominee("Ravi", 60), adultNominee("Kiran", 40, "UNCLE") });
+        auto* form = openForm(inRow("editButton", 1));
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->doneButton->isEnabled());
+        enter(form->relationshipInputField, c.typed);
+        ASSERT_TRUE(form->relationshipInputField->isFirstResponder());
+        ASSERT_TRUE(form->doneButton->isEnabled()) << "the saved relationship still counts while typed";
+        EXPECT_TRUE(driver().tap(form->doneButton));
+        driver().settle();
+        auto const& nominees = page->nomineeViewModel->nomineeDetailsModels();
+        ASSERT_EQ(nominees.size(), 2u);
+        EXPECT_EQ(nominees[1].nomineeRelation, c.handedBack.value_or("UNCLE"));
+        EXPECT_EQ(driver().visible<AddNomineeViewController>() == form, !c.handedBack) << "the form stays open";
+        if (!c.handedBack) {
+            EXPECT_FALSE(form->doneButton->isEnabled());
+        }
+    }
+}
+
 TEST_F(NomineeScreenTest, noKeepsTheListOnScreenAndSavesNoNomineesAndADeleteAsksFirst)
 {
     open({ adultNominee("Ravi", 100) });

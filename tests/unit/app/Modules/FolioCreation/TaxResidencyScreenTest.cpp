@@ -63,7 +63,8 @@ protected:
     AddTaxResidencyViewController* openForm(ui::View* control)
     {
         api->onCountry = FakeCreateFolioAPI::reply(CountryListReply { true, "OK",
-            std::vector<CountryModel> { { "US", "United States" }, { "GB", "United Kingdom" }, { "CA", "Canada" }, { "SG", "Singapore" } } });
+            std::vector<CountryModel> { { "IN", "India" }, { "US", "United States" }, { "GB", "United Kingdom" }, { "CA", "Canada" },
+                { "SG", "Singapore" } } });
         api->onTaxIdType = FakeCreateFolioAPI::reply(TaxIdTypeListReply { true, "OK",
             std::vector<TaxIdTypeModel> { { "Tax Identification Number", "TIN" }, { "Passport Number", "PASSPORT" } } });
         shown->driver.tap(control);
@@ -188,6 +189,65 @@ TEST_F(TaxResidencyScreenTest, editingReplacesTheEntryAndCancelHandsNothingBack)
     driver.tap("cancelButton");
     driver.settle();
     EXPECT_EQ(page->taxResidencyViewModel->addTaxResidencyModels().size(), 2u);
+}
+
+// The page asks about residency outside India: an entry that names India (or the US, or Canada)
+// opens without its country, and the wheel, which offers none of them, fills it.
+TEST_F(TaxResidencyScreenTest, anEntryInACountryTheWheelLeavesOutWaitsForOneItOffers)
+{
+    open("11", { residency("India", "IN"), residency("Canada", "CA") });
+    for (int row : { 0, 1 }) {
+        SCOPED_TRACE(row);
+        auto* form = openForm(inRow("editButton", row));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->countryTextField->text(), "");
+        EXPECT_FALSE(form->doneButton->isEnabled());
+        auto& driver = shown->driver;
+        driver.tap(form->countryTextField);
+        driver.dismissKeyboard();
+        EXPECT_EQ(form->countryTextField->text(), "United Kingdom") << "the wheel opens on its first row";
+        driver.tap(form->doneButton);
+        driver.settle();
+        auto const& entries = page->taxResidencyViewModel->addTaxResidencyModels();
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[static_cast<size_t>(row)].countryNameCode, "GB");
+    }
+}
+
+// Done tapped while the number is still typed takes the number as the field shows it; cleared,
+// the entry is incomplete and nothing is handed back.
+TEST_F(TaxResidencyScreenTest, doneTappedWhileTheNumberIsTypedTakesTheTypedNumber)
+{
+    struct Case {
+        char const* why;
+        char const* typed;
+        bool handedBack;
+    };
+    Case const cases[] = {
+        { "a new number", "GB-10", true },
+        { "the number cleared", "", false },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        open("11", { residency("United Kingdom", "GB") });
+        auto* form = openForm(inRow("editButton", 0));
+        ASSERT_NE(form, nullptr);
+        auto& driver = shown->driver;
+        driver.tap(form->taxIdNumberTextField);
+        driver.clear(form->taxIdNumberTextField);
+        driver.type(form->taxIdNumberTextField, c.typed);
+        ASSERT_TRUE(form->doneButton->isEnabled()) << "the saved number still counts while typed";
+        EXPECT_TRUE(driver.tap(form->doneButton));
+        driver.settle();
+        auto const& entries = page->taxResidencyViewModel->addTaxResidencyModels();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].taxIdNumber, c.handedBack ? c.typed : "N-1");
+        EXPECT_EQ(driver.visible<AddTaxResidencyViewController>() == form, !c.handedBack) << "the form stays open";
+        if (!c.handedBack) {
+            EXPECT_EQ(form->taxIdNumberTextField->text(), "");
+            EXPECT_FALSE(form->doneButton->isEnabled());
+        }
+    }
 }
 
 TEST_F(TaxResidencyScreenTest, withNoChosenTheListedEntriesStayOnScreenButAreNotSaved)

@@ -122,6 +122,48 @@ TEST_F(RegistrationScreensTest, thePanIsCheckedWhileTypedAndTheDateAgainstTheAge
     EXPECT_FALSE(screen->verifyKYCButton->isEnabled());
 }
 
+// Verify tapped while the date wheel is still up checks the date the field shows: its editing
+// ends first. A minor's date then keeps Verify off and nothing is sent.
+TEST_F(RegistrationScreensTest, verifyTappedWithTheDateWheelUpChecksTheDateShown)
+{
+    test::ManualClockScope day(test::ManualClockScope::utc(2024, 3, 15, 9), "UTC");
+    struct Case {
+        char const* why;
+        int year;
+        char const* sent;
+    };
+    Case const cases[] = {
+        { "another adult's date", 1985, "02-Feb-1985" },
+        { "a minor's date", 2010, nullptr },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        open();
+        fillKycStep();
+        ASSERT_TRUE(kyc()->verifyKYCButton->isEnabled());
+        ASSERT_TRUE(driver.tap(kyc()->dobTextField));
+        auto* picker = dynamic_cast<ui::DatePicker*>(kyc()->dobTextField->inputView.get());
+        ASSERT_NE(picker, nullptr);
+        driver.setDate(picker, test::ManualClockScope::utc(c.year, 2, 2));
+        ASSERT_TRUE(kyc()->dobTextField->isFirstResponder());
+
+        auto before = requestsTo("/registration/verifyKYC").size();
+        script("/registration/verifyKYC", test::envelope(false, "KYC service unavailable."));
+        EXPECT_TRUE(driver.tap(kyc()->verifyKYCButton));
+        settle();
+        EXPECT_FALSE(kyc()->dobTextField->isFirstResponder());
+        auto sent = requestsTo("/registration/verifyKYC");
+        if (!c.sent) {
+            EXPECT_EQ(sent.size(), before) << "nothing is sent";
+            EXPECT_FALSE(kyc()->verifyKYCButton->isEnabled());
+            EXPECT_EQ(kyc()->dobTextField->warningLabel->text(), "Registration is not allowed for minor");
+            continue;
+        }
+        ASSERT_EQ(sent.size(), before + 1);
+        EXPECT_EQ(dict::parse(sent.back().body), (Dict { { "panNumber", "ABCDE1234F" }, { "dob", c.sent } }));
+    }
+}
+
 TEST_F(RegistrationScreensTest, aPanThatCannotRegisterIsSentAwayByAnAlert)
 {
     struct Case {

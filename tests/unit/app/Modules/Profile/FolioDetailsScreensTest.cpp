@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 using namespace plenwick;
 
@@ -195,6 +196,57 @@ TEST_F(FolioDetailsScreensTest, saveSendsNothingWhileTheFormHasNeitherIncomeNorN
         auto body = dict::parse(sent.back().body).value_or(Dict());
         for (auto const& [key, value] : refill.sent.items())
             EXPECT_EQ(body[key], value) << key;
+        app.tab(0)->popToRootViewController(false);
+        app.driver.settle();
+    }
+}
+
+// Save tapped while Net Worth is still being typed acts on what the form shows: the field ends
+// its editing first. Beside a saved slab the typed net worth then stands without its date, so
+// nothing is sent and the text stays; beside a saved net worth and date, the typed one is sent.
+TEST_F(FolioDetailsScreensTest, saveTappedWhileNetWorthIsTypedTakesTheTypedNetWorth)
+{
+    Dict savedNetWorth = saved;
+    savedNetWorth.erase("annualIncomeSlab");
+    struct Case {
+        char const* why;
+        Dict savedValues;
+        std::optional<Dict> sent;
+    };
+    Case const cases[] = {
+        { "a saved slab", saved, std::nullopt },
+        { "a saved net worth", savedNetWorth,
+            Dict { { "annualIncomeSlab", "" }, { "netWorth", "750000" }, { "netWorthDate", "01-Jan-2020" } } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto screen = openKyc({ 1, 1, 1 }, c.savedValues);
+        ASSERT_TRUE(screen->saveButton->isEnabled());
+        ASSERT_TRUE(app.driver.tap(screen->netWorthField));
+        app.driver.clear(screen->netWorthField);
+        app.driver.type(screen->netWorthField, "750000");
+        ASSERT_TRUE(screen->netWorthField->isFirstResponder());
+
+        auto before = requestsTo(EndPointUrl::kycUpdate).size();
+        if (c.sent)
+            app.shell.replies.push_back(test::envelope(true, "Your KYC details have been updated."));
+        EXPECT_TRUE(app.driver.tap(screen->saveButton)) << "Save takes the tap with the keyboard up";
+        app.driver.advance(1);
+        EXPECT_FALSE(screen->netWorthField->isFirstResponder());
+        auto sent = requestsTo(EndPointUrl::kycUpdate);
+        if (!c.sent) {
+            EXPECT_EQ(sent.size(), before) << "nothing is sent";
+            EXPECT_EQ(app.tab(0)->topViewController(), screen.get());
+            EXPECT_EQ(screen->netWorthField->text(), "750000");
+            EXPECT_EQ(screen->grossAnnualIncomeField->text(), "");
+            EXPECT_FALSE(screen->saveButton->isEnabled()) << "a net worth without its date";
+        } else {
+            ASSERT_EQ(sent.size(), before + 1);
+            auto body = dict::parse(sent.back().body).value_or(Dict());
+            for (auto const& [key, value] : c.sent->items())
+                EXPECT_EQ(body[key], value) << key;
+            EXPECT_NE(app.tab(0)->topViewController(), screen.get());
+        }
         app.tab(0)->popToRootViewController(false);
         app.driver.settle();
     }

@@ -1,6 +1,6 @@
 // The wizards that open on the distributor page with a folio, while the folio's previous
 // distributor is slower than the investor: the page's overlay stays up until it arrives, and an
-// answer the investor gave first is kept.
+// answer the investor gave first is kept; and Next tapped while a field is still typed.
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/Modules/InitiateTransaction/Common/View/DistributorOptionViewController.h"
@@ -110,6 +110,48 @@ TEST_F(DistributorPrefillScreenTest, anAnswerGivenBeforeThePreviousDistributorAr
         EXPECT_TRUE(wizard->nextButton->isEnabled());
         byPath.clear();
     }
+}
+
+// Next tapped while a sub-broker ARN is retyped takes the page as it shows: the field ends its
+// editing first, the new ARN wants its own code, and nothing goes on with the old pair.
+TEST_F(DistributorPrefillScreenTest, nextTappedWhileTheSubBrokerArnIsRetypedTakesThePageAsItShows)
+{
+    auto& page = open(wizards.front());
+    auto purchase = std::dynamic_pointer_cast<MakePurchaseViewController>(wizard);
+    ASSERT_TRUE(purchase);
+    driver.advance(replyDelay);
+    settle();
+    auto enter = [this](CustomTextField* field, std::string const& text) {
+        driver.tap(field);
+        driver.clear(field);
+        driver.type(field, text);
+    };
+    script("/getEuin/ARN-555", test::envelope(true, "OK", Dict { { "distributorName", "Sub One" }, { "euinList", Dict::array() } }));
+    script("/getEuin/ARN-777", test::envelope(true, "OK", Dict { { "distributorName", "Sub Two" }, { "euinList", Dict::array() } }));
+    enter(page.subBrokerArnTxtField, "555");
+    enter(page.subBrokerCodeTxtField, "SB1");
+    driver.dismissKeyboard();
+    settle();
+    ASSERT_TRUE(wizard->nextButton->isEnabled());
+
+    enter(page.subBrokerArnTxtField, "777");
+    ASSERT_TRUE(page.subBrokerArnTxtField->isFirstResponder());
+    ASSERT_TRUE(wizard->nextButton->isEnabled()) << "the old pair still counts while the new ARN is typed";
+    EXPECT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    EXPECT_EQ(wizard->pageViewController->viewControllers().front().get(), &page) << "the page stays";
+    EXPECT_FALSE(wizard->nextButton->isEnabled()) << "the new ARN wants its code";
+    EXPECT_EQ(page.subBrokerArnTxtField->text(), "777");
+
+    enter(page.subBrokerCodeTxtField, "SB2");
+    driver.dismissKeyboard();
+    settle();
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    auto const& sent = purchase->viewModel->requestModel.distributorModel;
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->subBrokerARN, "ARN-777");
+    EXPECT_EQ(sent->subBrokerCode, "SB2");
 }
 
 }
