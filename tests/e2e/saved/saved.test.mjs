@@ -120,7 +120,8 @@ test("a favourite switch reopens with its own target and is initiated", async ()
   const favourite = saved.favourites.find((entry) => entry.transactionType === "SWITCH").record;
   const schemeName = (code) => investor.schemes.find((entry) => entry.schemeCode === code).schemeName;
   const next = async () => {
-    await phone(page).getByText("Done", { exact: true }).first().click().catch(() => {});
+    const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
+    if (await keyboardDone.count()) await keyboardDone.first().click();
     await waitForEnabled(page, "nextButton");
     await view(page, "nextButton").click();
   };

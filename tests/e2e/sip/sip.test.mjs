@@ -176,16 +176,15 @@ async function listedInTheCorner(page, shoot) {
   await view(page, "systematicCornerTile").click();
   await row(page, "Systematic Investment Plan").click();
   await countShows(page, String(fixturePlans.filter((plan) => plan.status === "ACTIVE").length + registered));
+  // The first row (cells lie by place, not in the page's order) is the new SIP.
   const cells = page.locator('#phone [data-type="TableViewCell"]');
-  const listed = cells.filter({ hasText: sent.sipDate }).filter({ hasText: sent.toDate }).first();
-  await assert.doesNotReject(listed.waitFor());
-  for (const text of [sent.folioNumber, "Monthly", "ACTIVE", "₹ 1,000"]) assert.ok((await listed.textContent()).includes(text), text);
-  // Cells lie by place, not in the page's order: none lies above it.
-  const top = (await listed.boundingBox()).y;
+  await cells.filter({ hasText: sent.sipDate }).first().waitFor();
+  let first;
   for (const cell of await cells.all()) {
     const box = await cell.boundingBox();
-    if (box) assert.ok(box.y >= top - 0.5, "the new SIP is the first row");
+    if (box && (!first || box.y < first.y)) first = { y: box.y, text: await cell.textContent() };
   }
+  for (const text of [sent.sipDate, sent.toDate, sent.folioNumber, "Monthly", "ACTIVE", "₹ 1,000"]) assert.ok(first.text.includes(text), text);
   await shoot("corner-listed");
   await view(page, "filterButton").click();
   await waitForView(page, "doneButton");
