@@ -170,10 +170,16 @@ async function walkProfile(name, screen, password, changed) {
   await page.waitForTimeout(400); // the push's slide
   const email = view(page, "emailTextField").locator("input");
   const emailShows = (text) => page.waitForFunction((held) => document.querySelector('#phone [data-name="emailTextField"] input')?.value === held, text);
-  await typeInto(page, "emailTextField", "asha.verma@mail.com");
+  // The field holds the present address: selected whole and typed over.
+  const drawn = await page.evaluate(() => Number(document.body.dataset.revision));
+  await email.click();
+  await waitForDrawn(page, drawn + 1);
+  await page.keyboard.press("Control+A");
+  await page.keyboard.type("asha.verma@mail.com", { delay: 30 });
+  await assert.doesNotReject(emailShows("asha.verma@mail.com"));
   await clickInText(page, email, 3);
   await page.keyboard.type("X", { delay: 30 });
-  await assert.doesNotReject(emailShows("ashX.verma@mail.com"));
+  await assert.doesNotReject(emailShows("ashXa.verma@mail.com"));
   await page.keyboard.press("Backspace");
   await assert.doesNotReject(emailShows("asha.verma@mail.com"));
   await clickInText(page, email, 5, 10, 2);
