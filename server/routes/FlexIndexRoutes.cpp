@@ -5,7 +5,6 @@
 #include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/Envelope.h"
-#include "server/HoldingStore.h"
 #include "server/Router.h"
 #include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
@@ -46,11 +45,9 @@ std::optional<std::string> refusal(StandInServer const& server, Dict const& body
         return server.message("flexIndex.json", "noLimits");
     if (!isTarget(server, dict::string(body, "targetScheme").value_or("")))
         return server.message("flexIndex.json", "unknownTarget");
-    // The plan switches the source's free units: why none are free speaks before any figure.
-    if (auto nothingFree = server.holdings().nothingFree(folio, source); nothingFree == HoldingStore::Taking::Refusal::pending)
-        return pendingUnitsMessage;
-    else if (nothingFree == HoldingStore::Taking::Refusal::locked)
-        return lockedUnitsMessage;
+    // The plan switches the source's free units.
+    if (auto nothingFree = nothingFreeRefusal(server, folio, source))
+        return nothingFree;
     auto amount = dict::number(body, "amountForRegistration");
     if (!amount || !wholePaise(*amount))
         return server.message("flexIndex.json", "notAnAmount");

@@ -43,11 +43,8 @@ std::optional<std::string> sourceRefusal(StandInServer const& server, Dict const
     if (holding.empty())
         return messages.text(server, "notHeld");
     // A dividend transfer moves dividends, not the holding's units.
-    auto nothingFree = kind == "dtp" ? HoldingStore::Taking::Refusal::none : server.holdings().nothingFree(folio, code);
-    if (nothingFree == HoldingStore::Taking::Refusal::pending)
-        return pendingUnitsMessage;
-    if (nothingFree == HoldingStore::Taking::Refusal::locked)
-        return lockedUnitsMessage;
+    if (auto nothingFree = kind == "dtp" ? std::nullopt : nothingFreeRefusal(server, folio, code))
+        return nothingFree;
     if (!holdingOpenFor(scheme, holding, kind))
         return messages.text(server, "notOpen");
     return std::nullopt;

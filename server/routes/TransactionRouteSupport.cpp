@@ -83,6 +83,16 @@ Dict withUnitsTaken(Dict body, Thousandths taken)
     return body;
 }
 
+std::optional<std::string> nothingFreeRefusal(StandInServer const& server, std::string const& folioNumber, std::string const& schemeCode)
+{
+    auto why = server.holdings().nothingFree(folioNumber, schemeCode);
+    if (why == HoldingStore::Taking::Refusal::pending)
+        return pendingUnitsMessage;
+    if (why == HoldingStore::Taking::Refusal::locked)
+        return lockedUnitsMessage;
+    return std::nullopt;
+}
+
 Response approvedTaking(StandInServer& server, std::string const& folioNumber, std::string const& schemeCode, double amount,
     double units, TakeLimits const& limits, std::function<Response(Thousandths taken)> const& approve)
 {
@@ -91,12 +101,8 @@ Response approvedTaking(StandInServer& server, std::string const& folioNumber, s
     bool oneValue = (amount > 0) != (units > 0) && amount >= 0 && units >= 0 && std::isfinite(amount) && std::isfinite(units);
     if (!oneValue)
         return failure(oneValueMessage);
-    // Nothing free is said first: no figure could be taken whatever the limits.
-    auto nothingFree = server.holdings().nothingFree(folioNumber, schemeCode);
-    if (nothingFree == Refusal::pending)
-        return failure(pendingUnitsMessage);
-    if (nothingFree == Refusal::locked)
-        return failure(lockedUnitsMessage);
+    if (auto nothingFree = nothingFreeRefusal(server, folioNumber, schemeCode))
+        return failure(*nothingFree);
     if (amount > 0 && !wholePaise(amount))
         return failure(paiseMessage);
     if (auto refused = limits ? limits() : std::nullopt)

@@ -74,6 +74,11 @@ std::optional<double> limitFigure(Dict const& limits, char const* key);
 /// The member of an approved body that names the units its approval took from the holding.
 inline constexpr char const* unitsTakenMember = "unitsTaken";
 
+/// Why the folio's holding of the scheme has nothing free, in the words every approval uses
+/// (`pendingUnitsMessage` before `lockedUnitsMessage`); none while some units are free. What a
+/// person just did speaks before any limit: with nothing free, no figure could be taken.
+std::optional<std::string> nothingFreeRefusal(StandInServer const& server, std::string const& folioNumber, std::string const& schemeCode);
+
 /// A route's own limits of a take, judged once the store has said whether anything is free: its
 /// refusal in the route's words, or none.
 using TakeLimits = std::function<std::optional<std::string>()>;

@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, controlServer, doubleClick, homeTabShown, pastIntroduction, readFixture, screenshotter, scrolledRow, shown, signIn, startWalk, tableRow, toastFits, transactFromHolding,
+  boxOnScreen, controlServer, doubleClick, homeTabShown, pastIntroduction, readFixture, screenshotter, scrollToEnd, scrolledRow, shown, signIn, startWalk, tableRow, toastFits, transactFromHolding,
   typeInto, view, waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
@@ -158,8 +158,9 @@ for (const screen of ["375x812", "320x568"]) {
     await view(page, "myFoliosTile").click();
     await tableRow(page, folio).click();
     await tableRow(page, source.schemeName).waitFor();
-    let credited = await scrolledRow(page, target.schemeName);
-    for (let turn = 0; turn < 4 && !(await credited.count()); turn += 1) credited = await scrolledRow(page, target.schemeName);
+    // A new holding comes last, on the list's second page.
+    const credited = tableRow(page, target.schemeName);
+    for (let turn = 0; turn < 3 && !(await credited.isVisible()); turn += 1) await scrollToEnd(page, "tableView");
     await assert.doesNotReject(credited.waitFor());
     await shoot("target-held");
   });
