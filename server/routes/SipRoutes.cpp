@@ -120,20 +120,12 @@ Response approveSip(StandInServer& server, Request const& request, std::string c
         server.message("sip.json", "approved"));
 }
 
-/// Whether the id names an approved SIP of the investor in the folio: one of the systematic
-/// corner's fixture plans, or one approved in the app.
+/// Whether the id names a running SIP of the investor in the folio, as the systematic corner
+/// lists it: a cancelled, ceased or completed one takes no top-up.
 bool approvedSip(StandInServer& server, std::string const& userId, std::string const& folio, std::string const& id)
 {
-    if (id.empty())
-        return false;
-    if (dict::string(server.fixture("investor.json"), "userId") == userId) {
-        for (auto const& plan : dict::array(server.fixture("systematicCorner.json"), "plans")) {
-            if (dict::string(plan, "id") == id && dict::string(plan, "type") == "SIP" && dict::string(plan, "folioNumber") == folio)
-                return true;
-        }
-    }
-    auto kept = server.transactions().find(userId, id);
-    return kept && kept->approved && kept->type == "SIP" && dict::string(kept->body, "folioNumber") == folio;
+    auto plan = systematicPlan(server, userId, id, "SIP");
+    return plan && dict::string(*plan, "folioNumber") == folio && dict::string(*plan, "status") == "ACTIVE";
 }
 
 /// The top-up of a running SIP: an approved SIP of the investor's folio, a yearly or half-yearly

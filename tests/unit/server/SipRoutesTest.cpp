@@ -88,6 +88,8 @@ TEST_F(SipRoutesTest, aTopUpIsOfARunningSipWithItsFoliosOwnMandate)
         { "no such SIP", with("transactionId", "NO-SUCH-SIP"), noSip },
         { "a SIP of the other folio", with("transactionId", "SIP0002"), noSip },
         { "a saved SIP not approved", with("transactionId", savedSip), noSip },
+        { "a cancelled SIP", with("transactionId", "SIP0037"), noSip },
+        { "a completed SIP", with("transactionId", "SIP0043"), noSip },
         { "another folio's mandate", with("bankDetailsForECS", otm("P9")), notOwn },
         { "a made-up mandate", with("bankDetailsForECS", otm("P77")), notOwn },
         { "no mandate named", with("bankDetailsForECS", Dict { { "paymentOption", "OTM" } }), notOwn },
