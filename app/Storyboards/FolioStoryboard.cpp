@@ -141,15 +141,15 @@ void layoutFatcaDetail(FatcaDetailViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double inner = scenes::widthOf(b) - 48;
-    // A short phone gets a tighter page, so that the answers and the fields, each with its
-    // warning's room, come up with little scrolling.
+    // A short phone gets a tighter page, so that the answers and all three fields, each with
+    // its warning's room, show above the bar without scrolling.
     bool compact = folioPageHeight(b) < 420;
-    double questionTop = compact ? 8 : 20;
-    double choiceTop = compact ? 56 : 70;
-    double choiceStep = compact ? 32 : 40;
-    double choiceHeight = compact ? 32 : 36;
+    double questionTop = compact ? 4 : 20;
+    double choiceTop = compact ? 50 : 70;
+    double choiceStep = compact ? 28 : 40;
+    double choiceHeight = compact ? 28 : 36;
     // The first field's caption floats 12 points over it: clear of the last answer.
-    double fieldTop = compact ? 174 : 220;
+    double fieldTop = compact ? 150 : 220;
     auto* form = folioForm(b);
     auto* question = b.add<ui::Label>("pepLabel", { 24, questionTop, inner, 44 }, form);
     question->setText("Are you a politically exposed person?");

@@ -120,10 +120,11 @@ test("both screens and the value page fit a 320 × 568 phone", async () => {
   await (await scrolledRow(page, "Change Dividend Option")).click();
   await waitForView(page, "schemeTextField");
   await fieldValue(page, "folioTextField", "1029384756");
-  // Before a scheme is chosen its lines take no room: the options follow the scheme field.
+  // Before a scheme is chosen its lines take no room: the options follow the scheme field's
+  // warning room (39 points).
   const field = await boxOnScreen(page, view(page, "schemeTextField"));
   const caption = await boxOnScreen(page, view(page, "optionCaption"));
-  assert.ok(caption.y - (field.y + field.height) <= 32, `no band under the scheme field: ${JSON.stringify({ field, caption })}`);
+  assert.ok(caption.y - (field.y + field.height) <= 40, `no band under the scheme field: ${JSON.stringify({ field, caption })}`);
   await shoot("change-dividend-no-scheme");
   await view(page, "schemeTextField").locator("input").click();
   await pickerRows(page).first().waitFor();
