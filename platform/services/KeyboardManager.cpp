@@ -4,6 +4,7 @@
 #include "platform/services/FloatingActionButton.h"
 #include "platform/services/Toast.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/FirstResponderObserver.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -320,8 +321,9 @@ void keepPlace(ui::ScrollView& form, std::weak_ptr<ui::ScrollView> const& lentTo
     held = { form.weak_from_this(), offset.y, height };
 }
 
-// The texts a plain form shows as its own rule: under its lowest field and above the first
-// control under that (its action), outside its fields and lists.
+// The texts a plain form shows as its own rule: under its lowest field, above the first control
+// under that (its action), with no picture or box over or after them (not a caption over a
+// picture, nor a picture's words); outside its fields and lists.
 std::vector<ui::Label*> formRules(ui::View& form)
 {
     std::vector<ui::Label*> rules;
@@ -331,23 +333,36 @@ std::vector<ui::Label*> formRules(ui::View& form)
     if (!std::isfinite(foot))
         return rules;
     double firstControl = infinity;
+    std::vector<Extent> others;
     std::function<void(ui::View&)> look = [&](ui::View& view) {
         if (ui::WindowLayers::isUnseen(view) || isTextInput(view) || (&view != &form && dynamic_cast<ui::ScrollView*>(&view)))
             return;
-        if (dynamic_cast<ui::Control*>(&view)) {
-            if (Extent shown = shownExtent(view); !shown.empty() && shown.top >= foot)
+        auto* label = dynamic_cast<ui::Label*>(&view);
+        // A picture or a box under the fields counts whole, with the texts it holds.
+        bool paints = dynamic_cast<ui::ImageView*>(&view) || (view.backgroundColor() && view.backgroundColor()->alpha > 0.01);
+        if (dynamic_cast<ui::Control*>(&view) || label || (paints && onScreen(view).minY() >= foot)) {
+            Extent shown = shownExtent(view);
+            if (shown.empty() || shown.top < foot)
+                return;
+            if (label)
+                rules.push_back(label);
+            else if (paints && !dynamic_cast<ui::Control*>(&view))
+                others.push_back(shown);
+            else
                 firstControl = std::min(firstControl, shown.top);
             return;
-        }
-        if (auto* label = dynamic_cast<ui::Label*>(&view)) {
-            if (Extent shown = shownExtent(view); !shown.empty() && shown.top >= foot)
-                rules.push_back(label);
         }
         for (auto const& part : view.subviews())
             look(*part);
     };
     look(form);
-    std::erase_if(rules, [firstControl](ui::Label* rule) { return shownExtent(*rule).bottom > firstControl + 0.5; });
+    // Words over a picture, or a caption over one, are the picture's.
+    std::erase_if(rules, [&](ui::Label* rule) {
+        Extent shown = shownExtent(*rule);
+        return shown.bottom > firstControl + 0.5 || std::ranges::any_of(others, [&](Extent const& other) {
+            return other.top < firstControl && other.bottom > shown.top + 0.5;
+        });
+    });
     return rules;
 }
 
@@ -626,11 +641,12 @@ void KeyboardManager::restShowingRaised(ui::View& field, ui::View& form)
     auto [top, bottom] = roomOf(form, 0);
     bool cut = false;
     for (ui::Label* rule : formRules(form)) {
-        if (std::ranges::any_of(raised_, [rule](auto const& weak) { return weak.lock().get() == rule; }))
+        Extent shown = shownExtent(*rule);
+        bool whole = shown.top >= top - 0.5 && shown.bottom <= bottom + 0.5;
+        if (whole || std::ranges::any_of(raised_, [rule](auto const& weak) { return weak.lock().get() == rule; }))
             continue;
         raised_.push_back(rule->selfAs<ui::Label>());
-        Extent shown = shownExtent(*rule);
-        cut = cut || shown.top < top - 0.5 || shown.bottom > bottom + 0.5;
+        cut = true;
     }
     if (raised || cut)
         keepInSight(field, form, 0, false);

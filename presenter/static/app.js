@@ -1100,8 +1100,8 @@ function drawKeyboard(screen, seen) {
       if (!bar) {
         bar = document.createElement("div");
         bar.className = "autotoolbar";
-        bar.innerHTML = '<button type="button" class="previous" aria-label="Previous">⌃</button>'
-          + '<button type="button" class="next" aria-label="Next">⌄</button><span></span><button type="button" class="done">Done</button>';
+        bar.innerHTML = '<button type="button" class="previous" aria-label="Previous"></button>'
+          + '<button type="button" class="next" aria-label="Next"></button><span></span><button type="button" class="done">Done</button>';
         onOwnClick(bar.querySelector(".previous"), () => act({ action: "keyboardPrevious" }));
         onOwnClick(bar.querySelector(".next"), () => act({ action: "keyboardNext" }));
         onOwnClick(bar.querySelector(".done"), () => act({ action: "dismissKeyboard" }));
