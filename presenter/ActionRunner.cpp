@@ -3,6 +3,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Dict.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/DatePicker.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/WindowLayers.h"
 #include "presenter/LocalDateTime.h"
 #include "presenter/ShownText.h"
 #include "presenter/ViewIds.h"
@@ -36,6 +38,18 @@ using Outcome = ActionRunner::Outcome;
 Outcome done(bool reacted) { return { reacted ? Status::Done : Status::Refused, reacted ? "" : "nothing happened" }; }
 
 Outcome invalid(std::string message) { return { Status::Invalid, std::move(message) }; }
+
+// The keyboard toolbar's previous or next, while that toolbar shows over the field being edited.
+Outcome moveEditing(ui::testing::Driver& driver, bool forward)
+{
+    ui::View* responder = driver.window().currentFirstResponder();
+    if (!responder || !ui::WindowLayers(driver.window()).showsKeyboardOf(responder))
+        return done(false);
+    auto& keyboard = services::KeyboardManager::shared();
+    bool moved = forward ? keyboard.goNext(*responder) : keyboard.goPrevious(*responder);
+    driver.settle();
+    return done(moved);
+}
 
 // The keys a person types: they go to the field being edited when no view is named.
 bool isKey(std::string const& name)
@@ -136,6 +150,8 @@ Outcome ActionRunner::run(Dict const& action)
     // Actions without a view.
     if (*name == "dismissKeyboard")
         return done(driver_.dismissKeyboard());
+    if (*name == "keyboardPrevious" || *name == "keyboardNext")
+        return moveEditing(driver_, *name == "keyboardNext");
     if (*name == "tapBack")
         return done(driver_.tapBackButton());
     if (*name == "tapAlertAction") {

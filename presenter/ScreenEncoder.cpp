@@ -188,8 +188,9 @@ Dict ScreenEncoder::encodeKeyboard(ui::WindowLayers const& walk, ui::View& respo
     double bottom = screen.height();
     Dict keyboard = { { "field", ids_.idOf(responder) }, { "inputView", nullptr }, { "accessoryView", nullptr } };
     auto const& manager = services::KeyboardManager::shared();
-    if (manager.enable && manager.enableAutoToolbar) {
-        Dict toolbar = { { "font", fontObject(manager.placeholderFont) } };
+    if (manager.showsToolbar(responder)) {
+        Dict toolbar = { { "font", fontObject(manager.placeholderFont) }, { "previous", manager.canGoPrevious(responder) },
+            { "next", manager.canGoNext(responder) } };
         if (auto* field = dynamic_cast<ui::TextField*>(&responder); field && field->placeholder())
             toolbar["placeholder"] = *field->placeholder();
         else if (auto* searchBar = dynamic_cast<ui::SearchBar*>(&responder); searchBar && searchBar->placeholder)

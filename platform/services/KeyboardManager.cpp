@@ -4,6 +4,7 @@
 #include "platform/services/FloatingActionButton.h"
 #include "platform/services/Toast.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/FirstResponderObserver.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -320,6 +321,104 @@ void keepPlace(ui::ScrollView& form, std::weak_ptr<ui::ScrollView> const& lentTo
     held = { form.weak_from_this(), offset.y, height };
 }
 
+// The texts a plain form shows as its own rule: under its lowest field, above the first control
+// under that (its action), with no picture or box over or after them (not a caption over a
+// picture, nor a picture's words); outside its fields and lists.
+std::vector<ui::Label*> formRules(ui::View& form)
+{
+    std::vector<ui::Label*> rules;
+    if (dynamic_cast<ui::ScrollView const*>(&form) && typeid(form) != typeid(ui::ScrollView))
+        return rules;
+    double foot = lowestFieldFoot(form) - 0.5;
+    if (!std::isfinite(foot))
+        return rules;
+    double firstControl = infinity;
+    std::vector<Extent> others;
+    std::function<void(ui::View&)> look = [&](ui::View& view) {
+        if (ui::WindowLayers::isUnseen(view) || isTextInput(view) || (&view != &form && dynamic_cast<ui::ScrollView*>(&view)))
+            return;
+        auto* label = dynamic_cast<ui::Label*>(&view);
+        // A picture or a box under the fields counts whole, with the texts it holds.
+        bool paints = dynamic_cast<ui::ImageView*>(&view) || (view.backgroundColor() && view.backgroundColor()->alpha > 0.01);
+        if (dynamic_cast<ui::Control*>(&view) || label || (paints && onScreen(view).minY() >= foot)) {
+            Extent shown = shownExtent(view);
+            if (shown.empty() || shown.top < foot)
+                return;
+            if (label)
+                rules.push_back(label);
+            else if (paints && !dynamic_cast<ui::Control*>(&view))
+                others.push_back(shown);
+            else
+                firstControl = std::min(firstControl, shown.top);
+            return;
+        }
+        for (auto const& part : view.subviews())
+            look(*part);
+    };
+    look(form);
+    // Words over a picture, or a caption over one, are the picture's.
+    std::erase_if(rules, [&](ui::Label* rule) {
+        Extent shown = shownExtent(*rule);
+        return shown.bottom > firstControl + 0.5 || std::ranges::any_of(others, [&](Extent const& other) {
+            return other.top < firstControl && other.bottom > shown.top + 0.5;
+        });
+    });
+    return rules;
+}
+
+// The page `view` belongs to: the view of the nearest controller around it.
+ui::View& pageOf(ui::View& view)
+{
+    ui::View* page = &view;
+    for (ui::View* up = view.superview(); up && !page->isRootOfController(); up = up->superview())
+        page = up;
+    return *page;
+}
+
+// Whether a person can edit `view` now as a field of `page`: it takes the editing and touches,
+// and no view around it clips it away (a scroll view only across: what it holds scrolls into
+// sight).
+bool editableIn(ui::View const& view, ui::View const& page)
+{
+    if (!isTextInput(view) || !view.canBecomeFirstResponder() || !view.canReceiveTouches())
+        return false;
+    ui::Rect box = onScreen(view);
+    if (box.width() <= 0 || box.height() <= 0)
+        return false;
+    for (ui::View const* up = view.superview(); up; up = up->superview()) {
+        if (up->clipsToBounds()) {
+            ui::Rect clip = onScreen(*up);
+            bool across = box.maxX() > clip.minX() && box.minX() < clip.maxX();
+            bool down = dynamic_cast<ui::ScrollView const*>(up) || (box.maxY() > clip.minY() && box.minY() < clip.maxY());
+            if (!across || !down)
+                return false;
+        }
+        if (up == &page)
+            break;
+    }
+    return true;
+}
+
+// Puts `fields` in reading order: in lines down the screen, a field joining a line when its top
+// lies above the middle of the line's first field; each line from left to right.
+void sortForReading(std::vector<ui::View*>& fields)
+{
+    auto byTop = [](ui::View* one, ui::View* other) {
+        ui::Rect a = onScreen(*one);
+        ui::Rect b = onScreen(*other);
+        return a.minY() != b.minY() ? a.minY() < b.minY() : a.minX() < b.minX();
+    };
+    std::ranges::stable_sort(fields, byTop);
+    for (auto line = fields.begin(); line != fields.end();) {
+        double middle = onScreen(**line).midY();
+        auto end = std::find_if(line, fields.end(), [middle](ui::View* field) { return onScreen(*field).minY() >= middle; });
+        if (end == line)
+            ++end;
+        std::stable_sort(line, end, [](ui::View* one, ui::View* other) { return onScreen(*one).minX() < onScreen(*other).minX(); });
+        line = end;
+    }
+}
+
 }
 
 KeyboardManager& KeyboardManager::shared()
@@ -524,17 +623,93 @@ void KeyboardManager::editingEnded()
     auto field = edited_.lock();
     edited_.reset();
     watched_.reset();
-    // What the editing raised, its end included, stays in sight without the keyboard; a form the
-    // investor scrolled while editing, with nothing raised, stays where they left it.
-    if (enable && field && watched && field->window() && field->isDescendant(*watched)) {
-        readTexts(*watched, true);
-        if (!raised_.empty())
-            keepInSight(*field, *watched, 0, false);
-    }
+    if (enable && field && watched && field->window() && field->isDescendant(*watched))
+        restShowingRaised(*field, *watched);
     texts_.clear();
     raised_.clear();
     typed_.clear();
     shape_.clear();
+}
+
+void KeyboardManager::restShowingRaised(ui::View& field, ui::View& form)
+{
+    // What the editing raised, its end included, comes into sight; a form the investor scrolled
+    // while editing, with nothing raised, stays where they left it, unless its rule (what its
+    // fields, typed or not, add up to) is left cut by a bar.
+    readTexts(form, true);
+    bool raised = !raised_.empty();
+    auto [top, bottom] = roomOf(form, 0);
+    bool cut = false;
+    for (ui::Label* rule : formRules(form)) {
+        Extent shown = shownExtent(*rule);
+        bool whole = shown.top >= top - 0.5 && shown.bottom <= bottom + 0.5;
+        if (whole || std::ranges::any_of(raised_, [rule](auto const& weak) { return weak.lock().get() == rule; }))
+            continue;
+        raised_.push_back(rule->selfAs<ui::Label>());
+        cut = true;
+    }
+    if (raised || cut)
+        keepInSight(field, form, 0, false);
+}
+
+bool KeyboardManager::showsToolbar(ui::View& responder) const
+{
+    return enable && enableAutoToolbar && !keyboardViewsOf(responder).accessoryView;
+}
+
+std::vector<ui::View*> KeyboardManager::toolbarFields(ui::View& responder) const
+{
+    std::vector<ui::View*> fields;
+    if (!isTextInput(responder))
+        return fields;
+    ui::View& page = pageOf(responder);
+    std::function<void(ui::View&)> look = [&](ui::View& view) {
+        if (ui::WindowLayers::isUnseen(view))
+            return;
+        if (isTextInput(view)) {
+            if (&view == &responder || editableIn(view, page))
+                fields.push_back(&view);
+            return;
+        }
+        for (auto const& part : view.subviews())
+            look(*part);
+    };
+    look(page);
+    if (std::ranges::find(fields, &responder) == fields.end())
+        fields.push_back(&responder);
+    sortForReading(fields);
+    return fields;
+}
+
+bool KeyboardManager::canGoPrevious(ui::View& responder) const
+{
+    auto fields = toolbarFields(responder);
+    return !fields.empty() && fields.front() != &responder;
+}
+
+bool KeyboardManager::canGoNext(ui::View& responder) const
+{
+    auto fields = toolbarFields(responder);
+    return !fields.empty() && fields.back() != &responder;
+}
+
+bool KeyboardManager::goPrevious(ui::View& responder) { return move(responder, -1); }
+
+bool KeyboardManager::goNext(ui::View& responder) { return move(responder, 1); }
+
+bool KeyboardManager::move(ui::View& responder, int step)
+{
+    if (!responder.isFirstResponder() || !showsToolbar(responder))
+        return false;
+    auto fields = toolbarFields(responder);
+    auto at = std::ranges::find(fields, &responder);
+    if (at == fields.end())
+        return false;
+    auto index = (at - fields.begin()) + step;
+    if (index < 0 || index >= std::ssize(fields))
+        return false;
+    // The field's own begin-editing runs as for a tap; the rule brings it into sight on its turn.
+    return fields[static_cast<size_t>(index)]->becomeFirstResponder();
 }
 
 void KeyboardManager::bringIntoSight(ui::View& part)

@@ -47,9 +47,15 @@ KeyboardViews keyboardViewsOf(ui::View& responder);
 /// - a wizard's page no scroll view holds moves up inside its cut container as far as the same
 ///   rule needs, never below its own place.
 /// The rule runs when a field starts editing, again whenever its editing changes a text, and
-/// once more when the keyboard goes, so that what the editing raised is in sight without the
-/// keyboard too; then everything lifted, cut, lent or moved goes back. Defaults are the
-/// component's own. Main thread only.
+/// once more when the keyboard goes; then everything lifted, cut, lent or moved goes back, and the
+/// page rests where what the editing raised shows whole without the keyboard, clear of the bars,
+/// as far as it fits with the field: the texts its typing or its end changed and, where a bar
+/// would cut it, the form's own rule (the texts under its lowest field, above the action under
+/// them).
+///
+/// Its toolbar moves the editing between the fields of the page in reading order (previous,
+/// next) and ends it (Done); a field with a toolbar of its own shows that one instead. Defaults
+/// are the component's own. Main thread only.
 class KeyboardManager {
 public:
     static KeyboardManager& shared();
@@ -81,6 +87,24 @@ public:
     /// Moves nothing when it is in sight already or shows in no scroll view.
     void bringIntoSight(ui::View& part);
 
+    /// Whether this manager's toolbar shows over the keyboard while `responder` edits: the manager
+    /// and its toolbar are on, and the responder has no accessory view of its own.
+    bool showsToolbar(ui::View& responder) const;
+    /// The fields the toolbar moves between while `responder` edits: the text fields and text
+    /// views of its page (the view of the nearest controller around it) a person can edit now
+    /// (shown, enabled, taking touches, not clipped away), in reading order: by their place on
+    /// the screen, top to bottom, then left to right. The responder itself is always among them.
+    std::vector<ui::View*> toolbarFields(ui::View& responder) const;
+    /// Whether the toolbar offers previous (next) while `responder` edits: a field before (after)
+    /// it in that order. Past the form's ends the button shows disabled.
+    bool canGoPrevious(ui::View& responder) const;
+    bool canGoNext(ui::View& responder) const;
+    /// The toolbar's previous (next): the field before (after) `responder` starts editing, and the
+    /// rule above brings it into sight. False when there is none or it refuses to edit (its
+    /// delegate says no): the editing stays where it was.
+    bool goPrevious(ui::View& responder);
+    bool goNext(ui::View& responder);
+
     /// Back to the defaults (a test's fresh start).
     void reset();
 
@@ -100,6 +124,10 @@ private:
     /// Where the field, the form's end and what the editing raised stand in the form.
     std::vector<double> shapeOf(ui::View& field, ui::View& form) const;
     void noticeChanges();
+    bool move(ui::View& responder, int step);
+    /// After the keyboard went: rests `form` where what the typing raised and its own rule show
+    /// whole, as far as they fit with `field`.
+    void restShowingRaised(ui::View& field, ui::View& form);
 
     std::weak_ptr<ui::ScrollView> lentTo_;
     double lentInset_ = 0;

@@ -1132,7 +1132,8 @@ function drawAccessory(element, view) {
   part.textContent = { disclosureIndicator: "›", checkmark: "✓", detailButton: "ⓘ", detailDisclosureButton: "ⓘ ›" }[view.accessory] || "";
 }
 
-// The keyboard's place: a field's picker or toolbar, else the keyboard manager's bar with Done.
+// The keyboard's place: a field's picker or toolbar, else the keyboard manager's bar with
+// previous, next and Done.
 function drawKeyboard(screen, seen) {
   const keyboard = screen.keyboard;
   const parts = [];
@@ -1144,11 +1145,16 @@ function drawKeyboard(screen, seen) {
       if (!bar) {
         bar = document.createElement("div");
         bar.className = "autotoolbar";
-        bar.innerHTML = '<span></span><button type="button">Done</button>';
-        onOwnClick(bar.querySelector("button"), () => act({ action: "dismissKeyboard" }));
+        bar.innerHTML = '<button type="button" class="previous" aria-label="Previous"></button>'
+          + '<button type="button" class="next" aria-label="Next"></button><span></span><button type="button" class="done">Done</button>';
+        onOwnClick(bar.querySelector(".previous"), () => act({ action: "keyboardPrevious" }));
+        onOwnClick(bar.querySelector(".next"), () => act({ action: "keyboardNext" }));
+        onOwnClick(bar.querySelector(".done"), () => act({ action: "dismissKeyboard" }));
       }
       const top = keyboard.inputView ? keyboard.inputView.frame[1] - 44 : (screen.screen?.height || 812) - 44;
       bar.style.top = `${top}px`;
+      bar.querySelector(".previous").disabled = !keyboard.autoToolbar.previous;
+      bar.querySelector(".next").disabled = !keyboard.autoToolbar.next;
       bar.querySelector("span").textContent = keyboard.autoToolbar.placeholder || "";
       applyFont(bar.querySelector("span"), keyboard.autoToolbar.font);
       parts.push(bar);

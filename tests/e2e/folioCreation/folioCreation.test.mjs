@@ -67,6 +67,13 @@ async function type(page, field, text, size) {
   await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
 }
 
+// The keyboard bar's next: the named field takes the editing and stands whole in sight.
+async function keyboardNext(page, size, field) {
+  await page.locator("#keyboard .autotoolbar .next").click();
+  await page.waitForFunction((name) => document.activeElement?.closest(`#phone [data-name="${name}"]`), field);
+  await inSight(page, size, field);
+}
+
 // The bar of the sheet whose title has this outlet name (the wizard under it has a bar too).
 const sheetBar = (page, title) => page.locator('#phone [data-name="navHeaderView"]').filter({ has: page.locator(`[data-name="${title}"]`) });
 
@@ -278,11 +285,18 @@ async function createFolio(page, url, { userId, resumed, residency, backAndForth
   await pick(page, "payoutMechanismField", "NEFT");
   await ruleMovesNothing(page, size, shoot, "micrNumberField", "accountNumberField", "4000", "MICR number should be 9 digits", "02011");
   await fieldShows(page, "micrNumberField", "400002011");
-  await type(page, "accountNumberField", "123456789012", size);
-  await type(page, "verifyAccountNumberField", "123456789012", size);
+  // From Account Number the keyboard bar's next moves to Verify Account Number, under the bar
+  // riding over the keyboard while Account Number is typed, and on to the IFSC, each in sight.
+  await typeInto(page, "accountNumberField", "123456789012");
+  await keyboardNext(page, size, "verifyAccountNumberField");
+  await page.keyboard.type("123456789012", { delay: 30 });
+  await fieldShows(page, "verifyAccountNumberField", "123456789012");
+  await keyboardNext(page, size, "ifscCodeField");
   // The IFSC is left short while the branch is typed: its two-line rule stays clear of the
   // caption over "Branch Name", then the code is finished.
-  await type(page, "ifscCodeField", "BAYS0", size);
+  await page.keyboard.type("BAYS0", { delay: 30 });
+  await fieldShows(page, "ifscCodeField", "BAYS0");
+  await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
   await type(page, "branchNameField", "Bandra", size);
   const rule = phone(page).getByText("Please enter 11 alphanumeric characters, Fifth character must be 0(zero).", { exact: true }).first();
   const caption = view(page, "branchNameField").getByText("Branch Name", { exact: true }).first();

@@ -357,6 +357,33 @@ TEST_F(PresenterTest, anAlertTakesThePickerAwayUntilItIsDismissed)
     EXPECT_EQ(reply["screen"]["keyboard"]["inputView"]["id"], picker);
 }
 
+// The keyboard manager's bar moves the editing through the fields in reading order (the PIN and
+// the plan side by side), its arrows offered within the form's ends and only while it is drawn.
+TEST_F(PresenterTest, theKeyboardBarsNextAndPreviousMoveTheEditing)
+{
+    auto reply = act({ { "action", "tap" }, { "key", "nameField" } });
+    auto toolbar = [&reply] { return reply["screen"]["keyboard"]["autoToolbar"]; };
+    EXPECT_EQ(toolbar()["previous"], false);
+    EXPECT_EQ(toolbar()["next"], true);
+    for (char const* field : { "pinField", "planField", "birthField" }) {
+        reply = act({ { "action", "keyboardNext" } });
+        EXPECT_EQ(reply["status"], "done");
+        EXPECT_EQ(reply["screen"]["firstResponder"], idOf(field));
+    }
+    EXPECT_EQ(toolbar()["previous"], true);
+    EXPECT_EQ(toolbar()["next"], false);
+    reply = act({ { "action", "keyboardNext" } });
+    EXPECT_EQ(reply["status"], "refused") << "past the form's end";
+    reply = act({ { "action", "keyboardPrevious" } });
+    EXPECT_EQ(reply["screen"]["firstResponder"], idOf("planField"));
+
+    reply = act({ { "action", "tap" }, { "key", "greetButton" } });
+    ASSERT_TRUE(reply["screen"]["alert"].is_object());
+    reply = act({ { "action", "keyboardPrevious" } });
+    EXPECT_EQ(reply["status"], "refused") << "no bar is drawn under the alert";
+    EXPECT_EQ(reply["screen"]["firstResponder"], idOf("planField"));
+}
+
 TEST_F(PresenterTest, rowsArePickedAndTablesScroll)
 {
     auto table = idOf("fundTable");

@@ -2,7 +2,7 @@
 // keyboard's bar or a wheel and the bars drawn over its scroll view, moving the page no farther
 // than that needs, lends the page the room for every field to scroll clear, lifts the bar of the
 // page's action over the keyboard, moves a page no scroll view holds, and gives back what it lent
-// once editing ends.
+// once editing ends. Its toolbar's previous and next move the editing through the page's fields.
 #include "platform/services/KeyboardManager.h"
 
 #include "platform/services/Toast.h"
@@ -477,6 +477,80 @@ TEST_F(KeyboardManagerTest, aRowShownAfterAReplyIsBroughtIntoSight)
     EXPECT_GE(bottomOnScreen(*row), topOnScreen(*bar) - 10.5) << "no farther than it needs";
 }
 
+// The toolbar's next and previous walk the page's fields in reading order, whatever order they
+// were added in, each coming into sight above the bar as it starts editing, and stop at the form's
+// ends; a hidden or disabled field is passed over, and a field with a toolbar of its own keeps it.
+TEST_F(KeyboardManagerTest, theToolbarsNextAndPreviousWalkTheFieldsInReadingOrder)
+{
+    auto& keyboard = services::KeyboardManager::shared();
+    fields[1]->setFrame({ 24, 86, 140, 44 });
+    auto beside = std::make_shared<ui::TextField>(ui::Rect(184, 88, 140, 44));
+    scroll->addSubview(beside);
+    fields[3]->setHidden(true);
+    fields[5]->setEnabled(false);
+    std::vector<ui::View*> order { fields[0].get(), fields[1].get(), beside.get(), fields[2].get(), fields[4].get() };
+    for (size_t index = 6; index < fields.size(); ++index)
+        order.push_back(fields[index].get());
+
+    ASSERT_TRUE(driver.tap(fields[0].get()));
+    driver.settle();
+    EXPECT_EQ(keyboard.toolbarFields(*fields[0]), order);
+    EXPECT_TRUE(keyboard.showsToolbar(*fields[0]));
+    EXPECT_FALSE(keyboard.canGoPrevious(*fields[0])) << "no field before the first";
+    EXPECT_FALSE(keyboard.goPrevious(*fields[0]));
+    auto walk = [&](auto step, auto can, auto go) {
+        for (size_t index = 1; index < order.size(); ++index) {
+            ui::View* from = order[step(index - 1)];
+            ASSERT_TRUE((keyboard.*can)(*from));
+            ASSERT_TRUE((keyboard.*go)(*from));
+            driver.settle();
+            ui::View* now = order[step(index)];
+            ASSERT_TRUE(now->isFirstResponder());
+            EXPECT_LE(bottomOnScreen(*now), topOnScreen(*bar)) << "brought into sight above the bar";
+            EXPECT_GE(topOnScreen(*now), 88);
+        }
+    };
+    walk([](size_t index) { return index; }, &services::KeyboardManager::canGoNext, &services::KeyboardManager::goNext);
+    EXPECT_FALSE(keyboard.canGoNext(*fields.back())) << "no field after the last";
+    EXPECT_FALSE(keyboard.goNext(*fields.back()));
+    EXPECT_TRUE(fields.back()->isFirstResponder());
+    walk([&order](size_t index) { return order.size() - 1 - index; }, &services::KeyboardManager::canGoPrevious,
+        &services::KeyboardManager::goPrevious);
+    EXPECT_TRUE(fields[0]->isFirstResponder());
+
+    fields[0]->inputAccessoryView = std::make_shared<ui::View>(ui::Rect(0, 0, 375, 44));
+    EXPECT_FALSE(keyboard.showsToolbar(*fields[0]));
+    EXPECT_FALSE(keyboard.goNext(*fields[0])) << "its own toolbar has no such button";
+    EXPECT_TRUE(fields[0]->isFirstResponder());
+}
+
+// The form's own rule under its last field (what its fields add up to), shown before the keyboard
+// came: while the last field is typed the page moves no farther than that field needs, leaving the
+// rule under the bar; once the keyboard goes, the page rests where the rule shows whole. A rule
+// already whole moves nothing.
+TEST_F(KeyboardManagerTest, theFormsRuleLeftUnderTheBarShowsWholeOnceTheKeyboardGoes)
+{
+    auto rule = warning({ 24, 16 + 70 * 12, 300, 30 });
+    rule->setText("Sum of all installments should be 100");
+    scroll->addSubview(std::make_shared<ui::Button>(ui::Rect(24, 16 + 70 * 12 + 40, 300, 48)));
+    scroll->setContentSize({ scroll->contentSize().width, 16 + 70 * 12 + 200 });
+    ASSERT_TRUE(driver.tap(fields.back().get()));
+    driver.settle();
+    ASSERT_GT(bottomOnScreen(*rule), topOnScreen(*bar)) << "under the bar while the field edits";
+    ASSERT_TRUE(driver.dismissKeyboard());
+    driver.settle();
+    EXPECT_LE(bottomOnScreen(*rule), topOnScreen(*bar));
+    EXPECT_GE(topOnScreen(*fields.back()), 88) << "with the field typed";
+    EXPECT_EQ(scroll->contentInset().bottom, 0);
+
+    double offset = scroll->contentOffset().y;
+    ASSERT_TRUE(driver.tap(fields[10].get()));
+    driver.settle();
+    ASSERT_TRUE(driver.dismissKeyboard());
+    driver.settle();
+    EXPECT_EQ(scroll->contentOffset().y, offset);
+}
+
 }
 
 namespace {
@@ -588,6 +662,25 @@ TEST_F(RidingBarTest, everyFieldScrollsClearOfTheRidingBarAndTheKeyboardAndNoneL
         EXPECT_EQ(scroll->contentInset().bottom, 0) << "the inset goes back with the keyboard";
         EXPECT_EQ(onScreen(*bar).maxY(), height);
         EXPECT_LE(scroll->contentOffset().y, scroll->maximumContentOffset().y);
+    }
+}
+
+// Next from a field above the bar riding over the keyboard to each field under it: each comes up
+// above the bar, where its keys go.
+TEST_F(RidingBarTest, nextBringsEachFieldUnderTheRidingBarAboveIt)
+{
+    auto& keyboard = services::KeyboardManager::shared();
+    ASSERT_TRUE(driver.tap(fields[2].get()));
+    driver.settle();
+    ASSERT_GT(onScreen(*fields[9]).minY(), onScreen(*bar).minY()) << "a field lies wholly under the bar";
+    for (size_t index = 3; index < fields.size(); ++index) {
+        ASSERT_TRUE(keyboard.goNext(*fields[index - 1]));
+        driver.settle();
+        ASSERT_TRUE(fields[index]->isFirstResponder());
+        EXPECT_LE(onScreen(*fields[index]).maxY(), onScreen(*bar).minY());
+        EXPECT_GE(onScreen(*fields[index]).minY(), 88);
+        ASSERT_TRUE(driver.type(fields[index].get(), "7"));
+        EXPECT_EQ(fields[index]->text(), "7");
     }
 }
 

@@ -390,6 +390,32 @@ TEST_P(FlexIndexSumOnAPhoneTest, aShareThatPutsTheSumRightStaysUnderTheFinger)
     }
 }
 
+// Shares adding up to 95 and the levels typed a row at a time, then Done: the sum's rule, left
+// under the bar riding over the keyboard while the last level was typed, shows whole above the
+// bar at rest without a scroll of the investor's, and the level stays in sight.
+TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleShowsWholeOnceTheKeyboardGoes)
+{
+    auto wizard = instantiate<MakeFlexIndexViewController>(AppStoryboard::flexIndex);
+    auto* page = openInvestmentPage(wizard, /*flexible=*/true);
+    ASSERT_NE(page, nullptr);
+    auto shares = sharesOf(*page);
+    auto levels = levelsOf(*page);
+    std::array<char const*, 4> const shareTexts { "40", "30", "15", "10" };
+    std::array<char const*, 4> const levelTexts { "30000", "31000", "32000", "33000" };
+    for (size_t index = 0; index < 4; ++index) {
+        replaceText(shares[index], shareTexts[index]);
+        replaceText(levels[index], levelTexts[index]);
+    }
+    ASSERT_EQ(page->warningLabel->text().value_or(""), "Sum of all installments should be 100");
+    ASSERT_TRUE(driver.dismissKeyboard());
+    settle();
+    auto rule = test::frameInWindow(*page->warningLabel);
+    double pagesTop = test::frameInWindow(*wizard->pageViewController->view()).minY();
+    EXPECT_LE(rule.maxY(), test::frameInWindow(*wizard->bottomView).minY()) << "not cut by the bar";
+    EXPECT_GE(rule.minY(), pagesTop);
+    EXPECT_GE(test::frameInWindow(*page->fourthValueTextField).minY(), pagesTop);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, FlexIndexSumOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }
