@@ -49,13 +49,15 @@ void layoutTopUp(SystematicSIPTopUpViewController& vc, ui::SceneBuilder& b)
     vc.sipTopUpContainerView = b.add<ui::View>("sipTopUpContainerView", { 0, 0, width, 750 }, scroll);
     auto* bankSection = b.add<ui::View>("bankSectionView", { 0, 750, width, 232 }, scroll);
     vc.bankSectionView = bankSection;
-    auto* bankTitle = b.add<DarkContentLabel>("otmTitleLabel", { 24, 8, inner, 30 }, bankSection);
+    // The title stands at the section's top: the form's end already keeps its last warning's room
+    // and a gap.
+    auto* bankTitle = b.add<DarkContentLabel>("otmTitleLabel", { 24, 0, inner, 30 }, bankSection);
     bankTitle->setText("OTM (One Time Mandate)");
     // The field's floating caption takes the 12 points above it, under the title.
-    vc.selectBankTextField = b.add<CustomTextField>("selectBankTextField", { 24, 56, inner, 44 }, bankSection);
+    vc.selectBankTextField = b.add<CustomTextField>("selectBankTextField", { 24, 48, inner, 44 }, bankSection);
     vc.selectBankTextField->setPlaceholder("Select Bank");
-    vc.accNumberView = b.add<ui::View>("accNumberView", { 24, 108, inner, 40 }, bankSection);
-    auto* details = b.add<ui::StackView>("otmView", { 24, 108, inner, 124 }, bankSection);
+    vc.accNumberView = b.add<ui::View>("accNumberView", { 24, 100, inner, 40 }, bankSection);
+    auto* details = b.add<ui::StackView>("otmView", { 24, 100, inner, 124 }, bankSection);
     details->setAxis(ui::LayoutAxis::Vertical);
     details->setDistribution(ui::StackViewDistribution::FillEqually);
     details->setSpacing(2);

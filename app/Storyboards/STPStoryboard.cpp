@@ -31,6 +31,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SceneBuilder.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 
@@ -93,33 +94,37 @@ void layoutCustomCalendar(CustomCalendarViewController& vc, ui::SceneBuilder& b)
     vc.collectionView->delegate = self;
 }
 
-// Laid out from the page's own width, rows close enough for the page between the header and
-// the bar of a 568-point phone.
+// Laid out from the page's own width; it scrolls where the fields' warning rooms push the amount
+// below the bar.
 void layoutStpTransferOption(STPTransferOptionViewController& vc, ui::SceneBuilder& b)
 {
     b.root().setBackgroundColor(ui::Color::white());
     double width = scenes::widthOf(b);
     double inner = width - 48;
     double half = (width - 60) / 2;
-    vc.transferView = b.add<ui::View>("transferView", { 0, 8, width, 44 });
+    auto* page = wizardPageScrollView(b);
+    // A wheel stays up while the page is scrolled to the field under it.
+    page->keyboardDismissMode = ui::KeyboardDismissMode::None;
+    vc.transferView = b.add<ui::View>("transferView", { 0, 8, width, 44 }, page);
     // The choices end where the frequency's floating caption starts.
     vc.fixedAmountButton = scenes::choiceButton<BalckTextButton>(b, "fixedAmountButton", "Fixed Amount", { 16, 2, 120, 34 }, vc.transferView);
     vc.capitalAppreciationButton = scenes::choiceButton<BalckTextButton>(
         b, "capitalAppreciationButton", "Capital Appreciation", { 140, 2, width - 156, 34 }, vc.transferView);
-    vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 56, inner, 40 });
-    // Fields 56 apart: each floating caption (the 12 points above its field) stands clear of the
-    // line of the field above.
-    vc.selectDayView = b.add<ui::View>("selectDayView", { 0, 104, width, 52 });
-    vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Transfer", { 24, 8, inner, 40 }, vc.selectDayView);
-    // The dates' row and the count's hold their fields' warning room (the End Date's, the
-    // count's), so that nothing below moves as a warning comes and goes; a hidden row gives its
+    vc.selectFrequencyTextField = scenes::planField(b, "selectFrequencyTextField", "Select Frequency", { 24, 56, inner, 40 }, page);
+    // Each field keeps its warning's room: nothing below moves as a warning comes and goes. A row
+    // holds its field 8 points down and the field's warning room under it; a hidden row gives its
     // room up with it.
     double warnedRow = 8 + 40 + CustomTextField::warningTop + CustomTextField::warningHeight;
-    vc.startDayView = b.add<ui::View>("startDayView", { 0, 160, width / 2, warnedRow });
+    double dayRow = nextFieldTop(*vc.selectFrequencyTextField) - 8;
+    vc.selectDayView = b.add<ui::View>("selectDayView", { 0, dayRow, width, warnedRow }, page);
+    vc.selectDayTextField = scenes::planField(b, "selectDayTextField", "Day of Transfer", { 24, 8, inner, 40 }, vc.selectDayView);
+    // The dates and the count share a row.
+    double datesRow = vc.selectDayView->frame().maxY() + FormRows::gap + FormRows::captionRise - 8;
+    vc.startDayView = b.add<ui::View>("startDayView", { 0, datesRow, width / 2, warnedRow }, page);
     vc.startDateTextField = scenes::planField(b, "startDateTextField", "Start Date", { 24, 8, half, 40 }, vc.startDayView);
-    vc.endDayView = b.add<ui::View>("endDayView", { width / 2, 160, width / 2, warnedRow });
+    vc.endDayView = b.add<ui::View>("endDayView", { width / 2, datesRow, width / 2, warnedRow }, page);
     vc.endDateTextField = scenes::planField(b, "endDateTextField", "End Date", { width / 2 - half - 24, 8, half, 40 }, vc.endDayView);
-    vc.numberOfInstallmentView = b.add<ui::View>("numberOfInstallmentView", { 0, 160, width, warnedRow });
+    vc.numberOfInstallmentView = b.add<ui::View>("numberOfInstallmentView", { 0, datesRow, width, warnedRow }, page);
     vc.installmentTextField
         = scenes::planField(b, "installmentTextField", "Number of Installments", { 24, 8, inner, 40 }, vc.numberOfInstallmentView);
     vc.installmentTextField->keyboardType = ui::KeyboardType::NumberPad;
@@ -128,14 +133,15 @@ void layoutStpTransferOption(STPTransferOptionViewController& vc, ui::SceneBuild
     for (ui::View* waiting : { vc.selectDayView.get(), vc.startDayView.get(), vc.endDayView.get(), vc.numberOfInstallmentView.get() })
         waiting->setHidden(true);
     double headingTop = vc.numberOfInstallmentView->frame().maxY() + FormRows::gap;
-    vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, headingTop, inner, 24 });
+    vc.investmentLabelOption = b.add<GridHeadingLabel>("investmentLabelOption", { 24, headingTop, inner, 24 }, page);
     // The field's floating caption takes the 12 points above it: the field keeps clear of the heading.
     vc.investmentLabelOption->setText("Amount per Transfer");
-    vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, headingTop + 42, inner - 20, 40 });
-    vc.rupeeIconImgaeView = scenes::rupeeSign(b, "rupeeIconImgaeView", *vc.stpAmountTextField);
+    vc.stpAmountTextField = scenes::planField(b, "stpAmountTextField", "Amount", { 44, headingTop + 42, inner - 20, 40 }, page);
+    vc.rupeeIconImgaeView = scenes::rupeeSign(b, "rupeeIconImgaeView", *vc.stpAmountTextField, page);
     vc.stpAmountTextField->keyboardType = ui::KeyboardType::DecimalPad;
     // The words take turns with the field's warning in one room.
-    vc.amountSpellLabel = amountWordsRow(b, "amountSpellLabel", *vc.stpAmountTextField, 24, inner, amountWordsHeight);
+    vc.amountSpellLabel = amountWordsRow(b, "amountSpellLabel", *vc.stpAmountTextField, 24, inner, amountWordsHeight, page);
+    scenes::endContentAtLowestRow(*page);
 }
 
 void layoutDayCalendar(CalendarViewController& vc, ui::SceneBuilder& b)

@@ -46,16 +46,19 @@ export async function pickRow(page, field, title) {
 }
 
 // The month picker offers only the months of the window, white among grey ones: take the first
-// white month, going on to the next year while a year has none. `press` clicks it (once, unless
-// told otherwise).
-export async function pickFirstOfferedMonth(page, press = (cell) => cell.click()) {
+// white month (of those `where` takes, given its box on the page), going on to the next year while
+// a year has none. `press` clicks it (once, unless told otherwise).
+export async function pickFirstOfferedMonth(page, press = (cell) => cell.click(), where = () => true) {
   const picker = view(page, "yearLabel");
   await picker.waitFor();
   const cells = page.locator('#phone [data-name="collectionView"] [data-name="bgView"]');
   for (let year = 0; year < 4; year += 1) {
     await cells.first().waitFor();
-    const offered = await cells.evaluateAll((views) => views.findIndex(
-      (element) => getComputedStyle(element).backgroundColor === "rgb(255, 255, 255)"));
+    const boxes = await cells.evaluateAll((views) => views.map((element) => {
+      const { x, y, width, height } = element.getBoundingClientRect();
+      return { x, y, width, height, offered: getComputedStyle(element).backgroundColor === "rgb(255, 255, 255)" };
+    }));
+    const offered = boxes.findIndex((box) => box.offered && where(box));
     if (offered >= 0) {
       await press(cells.nth(offered));
       await picker.waitFor({ state: "hidden" });

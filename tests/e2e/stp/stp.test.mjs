@@ -41,6 +41,8 @@ async function amountEmptiedWithItsWarning(page, size, shoot) {
   await closeKeyboard(page);
   await inSight(page, size, "stpAmountTextField", shown(page, refused));
   await shoot("transfer-refused");
+  // The choices above, scrolled back to on a short phone.
+  await scrollOver(page, "stpAmountTextField", -600).catch(() => {});
   await view(page, "capitalAppreciationButton").click();
   await view(page, "fixedAmountButton").click();
   await page.waitForFunction(() => document.querySelector('#phone [data-name="stpAmountTextField"] input')?.value === "");
@@ -48,29 +50,31 @@ async function amountEmptiedWithItsWarning(page, size, shoot) {
   await shoot("transfer-emptied");
 }
 
-// The day, then a double click on the first offered Start Date month: the first press takes it
-// and closes the month picker; the second, made on the picker, opens nothing of what now lies
-// under the pointer (the Day field, whose wheel's Done would empty the date), and the date stays.
-// Then the end month.
+// The day and the start month, then a double click on an End Date month drawn over the Day field:
+// the first press takes it and closes the month picker; the second, made on the picker, opens
+// nothing of what now lies under the pointer (the Day field, whose wheel's Done would empty the
+// dates), and both dates stay.
 async function dayAndMonthsWithADoubleClick(page, shoot) {
   await pickRow(page, "selectDayTextField", "10");
+  const day = await view(page, "selectDayTextField").boundingBox();
   await view(page, "startDateTextField").locator("input").click();
+  await pickFirstOfferedMonth(page);
+  await page.waitForFunction(() => /^10-/.test(document.querySelector('#phone [data-name="startDateTextField"] input')?.value ?? ""));
+  await view(page, "endDateTextField").locator("input").click();
   let point;
   await pickFirstOfferedMonth(page, async (cell) => {
     const box = await cell.boundingBox();
     point = [box.x + box.width / 2, box.y + box.height / 2];
     await doubleClick(page, cell);
-  });
+  }, (box) => box.y + box.height / 2 > day.y && box.y + box.height / 2 < day.y + day.height);
   await page.waitForTimeout(400); // any press let through has been answered
-  await shoot("start-month-double-clicked");
+  await shoot("end-month-double-clicked");
   const under = await page.evaluate(([x, y]) => document.elementFromPoint(x, y)?.closest("[data-name]")?.dataset.name, point);
   assert.equal(under, "selectDayTextField", "the second press lay where the Day field is now");
   assert.equal(await pickerRows(page).count(), 0, "no Day wheel rose");
   assert.equal(await page.locator("#keyboard").textContent(), "", "no field is edited");
-  assert.match(await view(page, "startDateTextField").locator("input").inputValue(), /^10-/, "the start date stays chosen");
-  await view(page, "endDateTextField").locator("input").click();
-  await pickFirstOfferedMonth(page);
-  await page.waitForFunction(() => /^10-/.test(document.querySelector('#phone [data-name="endDateTextField"] input')?.value ?? ""));
+  for (const field of ["startDateTextField", "endDateTextField"])
+    assert.match(await view(page, field).locator("input").inputValue(), /^10-/, `${field} stays chosen`);
 }
 
 // Daily: a count too small ("1") warns, its last digit ("10") clears the warning, and Amount,
@@ -79,7 +83,9 @@ async function dayAndMonthsWithADoubleClick(page, shoot) {
 async function dailyCountThenAmount(page, size, shoot) {
   await pickRow(page, "selectFrequencyTextField", "Daily");
   await waitForView(page, "installmentTextField");
-  const amountTop = async () => (await view(page, "stpAmountTextField").boundingBox()).y;
+  // On the page, whatever the keyboard scrolls it by.
+  const amountTop = async () => (await view(page, "stpAmountTextField").boundingBox()).y
+    - (await view(page, "selectFrequencyTextField").boundingBox()).y;
   const calm = await amountTop();
   await typeInto(page, "installmentTextField", "1");
   await assert.doesNotReject(phone(page).getByText("Minimum Installment should be 7").first().waitFor());
@@ -129,8 +135,12 @@ async function registerMonthlySTP(name, screen) {
   await closeKeyboard(page);
   await assert.doesNotReject(phone(page).getByText("Sub Broker Name: Lotus Financial Services").first().waitFor());
   await pickRow(page, "euinNumberTextField", "Ravi Kumar - E654321");
+  // With each field's warning room kept, a short phone shows the ARNs and the EUIN choice a
+  // scroll apart.
+  await scrollOver(page, "scrollView", -600).catch(() => {});
+  await inSight(page, size, "arnTextField", "subBrokerArnTxtField");
   await scrollToEnd(page, "scrollView");
-  await inSight(page, size, "euinButton", "arnTextField", "subBrokerArnTxtField");
+  await inSight(page, size, "euinButton");
   await shoot("distributor-names");
   await view(page, "selfDeclerationButton").click();
   await waitForView(page, "selfDeclerationLabel");
@@ -260,6 +270,8 @@ async function reopenSavedSTP(name, screen) {
   await buttonTitled(page, "nextButton", "Review");
   await amountShown("stpAmountTextField");
   await assert.doesNotReject(phone(page).getByText(words).first().waitFor());
+  // On a short phone the amount lies under the bar until the page is scrolled, as a person would.
+  await scrollOver(page, "selectFrequencyTextField", 400).catch(() => {});
   await inSight(page, size, "stpAmountTextField", "amountSpellLabel", "nextButton");
   await shoot("reopened-transfer");
   await dayAndMonths(page);

@@ -145,13 +145,6 @@ std::vector<Known> const knownFaults {
         "shown with nothing to ask a list for, the page says \"No Schemes Found\" in its middle; the hidden search box lies in the blank above" },
     { "fit", "ValidatePinViewController", Check::Gap, "firstPinTextField's warning keeps its room",
         "the PIN boxes' warning room and the centred layout leave about 100 points; perhaps by design" },
-    // A field whose warning still moves what follows it.
-    { "fit", "STPTransferOptionViewController", Check::WarningMoves, "selectFrequencyTextField's warning moves",
-        "the page does not scroll: the room under the frequency would take the amount under the bar at 320 (both phones)" },
-    { "fit", "SipInstallmentViewController", Check::WarningMoves, "capMonthTextField's warning moves",
-        "the top-up form stacks its rows itself and grows with the last one's warning, taking the payment rows down 35 points" },
-    { "fit", "SystematicSIPTopUpViewController", Check::WarningMoves, "capMonthTextField's warning moves",
-        "the top-up form stacks its rows itself and grows with the last one's warning, taking the bank rows down 35 points" },
     // An empty list whose page says so only in its chart, outside the list's room.
     { "empty", "InvestorOverviewViewController", Check::EmptyReply, "collectionView shows no row",
         "without holdings the class tiles under the pie chart are blank; only the chart says \"No chart data available.\"" },

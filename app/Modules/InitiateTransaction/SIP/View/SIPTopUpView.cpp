@@ -94,10 +94,17 @@ double SIPTopUpView::formHeight() const
 double SIPTopUpView::rowsHeight() const
 {
     double y = firstRowTop;
+    ui::View const* last = nullptr;
     for (auto const& row : subviews()) {
-        if (!row->isHidden())
+        if (!row->isHidden()) {
             y = rowTop(*row, y) + row->frame().height() + rowGap;
+            last = row.get();
+        }
     }
+    // The last field keeps its warning's room whether or not it shows: the rows under the form
+    // stay put as the warning comes and goes.
+    if (dynamic_cast<CustomTextField const*>(last))
+        y += CustomTextField::warningTop + CustomTextField::warningHeight;
     return y;
 }
 

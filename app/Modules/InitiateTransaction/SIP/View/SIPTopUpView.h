@@ -55,7 +55,8 @@ public:
     /// Hides the percentage row and the yearly button unless the top-up is yearly (a
     /// percentage then goes).
     void yearlyEnabled();
-    /// The height the shown rows take, one under the other (the percentage row only when shown).
+    /// The height the shown rows take, one under the other (the percentage row only when shown),
+    /// with the room of the last field's warning.
     double rowsHeight() const;
     /// 0 for a short quarterly SIP (no top-up), else the height the shown rows take with the
     /// warnings under them (at least `rowsHeight()`).

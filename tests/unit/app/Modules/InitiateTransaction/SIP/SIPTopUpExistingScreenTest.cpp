@@ -89,7 +89,8 @@ TEST_F(SIPTopUpExistingScreenTest, thePageEndsUnderTheRowsItShows)
         ASSERT_EQ(screen->otmView->isHidden(), !withMandate);
         auto* scroll = screen->scrollView.get();
         auto footIn = [scroll](ui::View& view) { return view.convert(ui::Point { 0, view.bounds().height() }, scroll).y; };
-        double formFoot = footIn(*screen->sipTopUpView->endDateTextField);
+        // The form's last row keeps its warning's room under it.
+        double formFoot = footIn(*screen->sipTopUpView->endDateTextField) + CustomTextField::warningTop + CustomTextField::warningHeight;
         double bankTop = screen->bankSectionView->frame().minY();
         EXPECT_LE(formFoot, bankTop);
         EXPECT_LE(bankTop - formFoot, 16) << "the mandate follows the form's last row";

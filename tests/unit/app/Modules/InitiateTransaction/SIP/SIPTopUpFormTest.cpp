@@ -56,7 +56,9 @@ TEST_F(SIPTopUpFormTest, theOfferedFrequenciesFollowTheSipsLength)
     EXPECT_TRUE(shortSip->halfYearlyButton->isSelected());
     EXPECT_TRUE(shortSip->yearlyButton->isHidden());
     EXPECT_TRUE(shortSip->percentageContainerView->isHidden());
-    EXPECT_EQ(roomUnderLastRow(*shortSip), 8) << "the form takes the room of its shown rows";
+    // The cap month's warning room stays under it, shown or not, so the rows under the form stay put.
+    double const capMonthsRoom = CustomTextField::warningTop + CustomTextField::warningHeight + 8;
+    EXPECT_EQ(roomUnderLastRow(*shortSip), capMonthsRoom) << "the form takes the room of its shown rows";
 
     auto year = formFor(monthly("05-Jan-2021", "05-Jan-2022"));
     EXPECT_EQ(year->viewModel->frequencyType(), FrequencyType::yearly);
@@ -64,7 +66,7 @@ TEST_F(SIPTopUpFormTest, theOfferedFrequenciesFollowTheSipsLength)
     EXPECT_FALSE(year->yearlyButton->isHidden());
     EXPECT_TRUE(year->yearlyButton->isSelected());
     EXPECT_FALSE(year->percentageContainerView->isHidden());
-    EXPECT_EQ(roomUnderLastRow(*year), 8) << "the percentage row's room too";
+    EXPECT_EQ(roomUnderLastRow(*year), capMonthsRoom) << "the percentage row's room too";
     EXPECT_EQ(year->heightAccordingToPercentageView(true), 0);
 
     auto quarterly = formFor({ .endDate = "05-Jan-2023", .startDate = "05-Jan-2021", .frequency = "Q" });

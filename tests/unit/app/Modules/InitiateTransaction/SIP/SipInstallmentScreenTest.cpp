@@ -190,7 +190,8 @@ TEST_F(SipInstallmentScreenTest, thePageEndsUnderTheRowsItShows)
                                     page->paymentSectionView },
             page->defaultEndDateButton->frame().minY(), 12);
         if (page->sipTopUPViewHeightConstatnt->constant() > 0) {
-            double formFoot = footIn(*page->sipTopUpView->endDateTextField);
+            // The form's last row keeps its warning's room under it.
+            double formFoot = footIn(*page->sipTopUpView->endDateTextField) + CustomTextField::warningTop + CustomTextField::warningHeight;
             EXPECT_LE(formFoot, page->paymentSectionView->frame().minY()) << "the form's last row stays clear of the mandate";
             EXPECT_LE(page->paymentSectionView->frame().minY() - formFoot, 16) << "and the mandate follows it";
         }

@@ -86,10 +86,12 @@ TEST_P(STPTransferOnAPhoneTest, theCountsWarningRoomGoesWithItsRow)
 TEST_P(STPTransferOnAPhoneTest, theRowsThatShowCloseUpOverTheHiddenOnes)
 {
     auto page = showPage();
+    // The frequency keeps its warning's room under it, as the rows that hold a field do.
+    double const room = CustomTextField::warningTop + CustomTextField::warningHeight + 8;
     auto expectNoBand = [&] {
         test::expectNoBlankBand({ page->selectFrequencyTextField, page->selectDayView, page->startDayView, page->numberOfInstallmentView,
                                     page->investmentLabelOption, page->stpAmountTextField },
-            page->transferView->frame().maxY(), 24);
+            page->transferView->frame().maxY(), room);
     };
     {
         SCOPED_TRACE("no frequency yet");
