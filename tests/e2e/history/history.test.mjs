@@ -56,7 +56,7 @@ test("the demo investor filters the history and starts a purchase again", async 
   await view(page, "filterDatePicker").waitFor();
   await inSight(page, { width: 375, height: 812 }, from, "doneButton");
   await shoot("filter-date");
-  await page.locator("#keyboard .autotoolbar button").click();
+  await page.locator("#keyboard .autotoolbar .done").click();
   await view(page, "filterDatePicker").waitFor({ state: "detached" });
   await view(page, "resetButton").click();
   await page.waitForFunction(() => !document.querySelector('#phone [data-name="textField"] input')?.value);
@@ -154,7 +154,7 @@ test("the history and a statement form on a small phone", async () => {
   const toAmount = rows(page).filter({ hasText: "To Amount" }).locator('[data-name="textField"]').first();
   await inSight(page, { width: 320, height: 568 }, toAmount, "doneButton");
   await shoot("filter-date-amounts");
-  const toolbarDone = page.locator("#keyboard .autotoolbar button");
+  const toolbarDone = page.locator("#keyboard .autotoolbar .done");
   if (await toolbarDone.count()) await toolbarDone.click();
   await wheel.waitFor({ state: "detached" });
   await wheelOver(page, "fileterTableView", -150);
@@ -167,7 +167,7 @@ test("the history and a statement form on a small phone", async () => {
   await inSight(page, { width: 320, height: 568 }, toAmount, "doneButton");
   assert.ok(await wheel.isVisible(), "the End Date's wheel stays up");
   await shoot("filter-end-date-amounts");
-  await page.locator("#keyboard .autotoolbar button").click();
+  await page.locator("#keyboard .autotoolbar .done").click();
   await wheel.waitFor({ state: "detached" });
   await wheelOver(page, "fileterTableView", -150);
   await view(page, "closeButton").click();

@@ -150,7 +150,7 @@ async function register(page, shoot, screen, server) {
   await inSight(page, screen, "dobTextField", "panTextField");
   assert.equal((await boxOnScreen(page, view(page, "dobTextField"))).y, dobAtRest.y, "the page stays");
   await shoot("date-picker");
-  await page.locator("#keyboard .autotoolbar button").click(); // the keyboard bar's Done closes the picker
+  await page.locator("#keyboard .autotoolbar .done").click(); // the keyboard bar's Done closes the picker
   await view(page, "dobDatePicker").waitFor({ state: "detached" });
   assert.equal(await view(page, "dobTextField").locator("input").inputValue(), "01-Jan-1990");
   assert.equal(await page.locator("#phone").getByText("Registration is not allowed for minor").count(), 0);

@@ -60,9 +60,9 @@ async function topUp(page, shoot, plan, size = { width: 375, height: 812 }) {
   const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
   if (await keyboardDone.count()) await keyboardDone.first().click();
   await enabled(page, "submitButton");
-  // The form starts under the header (on a small phone the page came up for the cap amount),
-  // Submit stands at the foot, and the mandate scrolls up above it.
-  if (size.height < 700) await scrollOver(page, "sipAmountTextField", -400);
+  // The form starts under the header (the page came up for the cap amount, whose rows keep
+  // their warnings' room), Submit stands at the foot, and the mandate scrolls up above it.
+  await scrollOver(page, "sipCapAmountTextField", -400);
   await shoot("topup");
   await inSight(page, size, "topUpFrequencyView", "submitButton");
   await scrollToEnd(page, "scrollView");
