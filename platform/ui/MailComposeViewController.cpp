@@ -8,6 +8,7 @@
 #include "platform/ui/Window.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace ui {
 
@@ -17,6 +18,10 @@ struct MailState {
     bool canSendMail = true;
     std::vector<ComposedMail> sent;
 };
+
+// Nothing leaves the process, so the record of sent mails is all a send leaves behind: only the
+// newest few are kept, so that sending again and again does not grow the app.
+constexpr size_t keptSentMails = 4;
 
 MailState& state()
 {
@@ -142,8 +147,12 @@ bool MailComposeViewController::finish(MailComposeResult result, std::optional<s
     // The keyboard goes with the sheet; what was typed is already in the fields.
     if (View* root = viewIfLoaded())
         root->endEditing(true);
-    if (result == MailComposeResult::Sent)
-        state().sent.push_back(mail());
+    if (result == MailComposeResult::Sent) {
+        auto& sent = state().sent;
+        if (sent.size() >= keptSentMails)
+            sent.erase(sent.begin(), sent.end() - static_cast<std::ptrdiff_t>(keptSentMails - 1));
+        sent.push_back(mail());
+    }
     if (auto delegate = mailComposeDelegate.lock())
         delegate->didFinishWith(*this, result, error);
     return true;

@@ -294,6 +294,24 @@ TEST_F(Sheets, theMailComposerSendsWhatThePersonWroteOrNothingWhenCancelled)
     }
 }
 
+TEST_F(Sheets, sendingMailAgainAndAgainKeepsOnlyTheNewestMails)
+{
+    ui::MailComposeViewController::clearSentMails();
+    std::string const megabyte(1 << 20, 'x');
+    for (int sent = 1; sent <= 15; ++sent) {
+        auto composer = std::make_shared<ui::MailComposeViewController>();
+        composer->setToRecipients({ "service@zorv.invalid" });
+        composer->setSubject("Mail " + std::to_string(sent));
+        composer->setMessageBody(megabyte, false);
+        EXPECT_TRUE(composer->finish(ui::MailComposeResult::Sent));
+    }
+    auto const& kept = ui::MailComposeViewController::sentMails();
+    ASSERT_EQ(kept.size(), 4u) << "15 mails of 1 MB leave 4 MB behind, not 15";
+    EXPECT_EQ(kept.front().subject, "Mail 12");
+    EXPECT_EQ(kept.back().subject, "Mail 15");
+    ui::MailComposeViewController::clearSentMails();
+}
+
 TEST_F(Sheets, theMailComposerOffersSendOnlyWhileToNamesSomeone)
 {
     auto closer = std::make_shared<Closer>();

@@ -127,9 +127,9 @@ std::vector<Unshown> const cannotShow {
         "it opens behind the page's Edit button, which no general rule here taps; FolioContactSmallPhoneTest judges it" },
 };
 
-/// Faults the checks find that are not mended yet, each named with where it shows and why; an
-/// entry that finds nothing fails, so the list is taken down as the screens are mended. The
-/// screen, the check and words of the fault.
+/// What the checks find that the app keeps on purpose, each named with where it shows and why; an
+/// entry that finds nothing fails, so the list says what the screens do now. The screen, the
+/// check and words of the finding.
 struct Known {
     char const* pass; // "fit", or the reply judged
     char const* scene;
@@ -137,19 +137,20 @@ struct Known {
     char const* words;
     char const* reason;
 };
-std::vector<Known> const knownFaults {
-    // Blank room that may be meant: states the app does not reach this way, or room kept so that
+std::vector<Known> const keptFindings {
+    // Blank room kept on purpose: states the app does not reach this way, or room kept so that
     // nothing moves when a warning or the spinner shows.
     { "fit", "CalendarViewController", Check::Gap, "calendarView's part keeps its room", "a blank part of the calendar keeps 87 points under the header" },
     { "fit", "SchemeListViewController", Check::Gap, "where searchView keeps its room",
         "shown with nothing to ask a list for, the page says \"No Schemes Found\" in its middle; the hidden search box lies in the blank above" },
     { "fit", "ValidatePinViewController", Check::Gap, "firstPinTextField's warning keeps its room",
         "the PIN boxes' warning room and the centred layout leave about 100 points; perhaps by design" },
-    // An empty list whose page says so only in its chart, outside the list's room.
+    // The overview of an investor holding nothing, as decided: totals of 0.00, the chart's words
+    // for no data and no class tiles, since only the Total row comes back.
     { "empty", "InvestorOverviewViewController", Check::EmptyReply, "collectionView shows no row",
-        "without holdings the class tiles under the pie chart are blank; only the chart says \"No chart data available.\"" },
+        "without holdings there are no class tiles under the pie chart; the chart says \"No chart data available.\"" },
     { "empty", "DashboardViewController", Check::EmptyReply, "collectionView shows no row",
-        "the dashboard opens on the overview page, whose class tiles are blank without holdings (as InvestorOverviewViewController)" },
+        "the dashboard opens on the overview page, which has no class tiles without holdings (as InvestorOverviewViewController)" },
 };
 
 /// Containers: their screens are scenes of their own.
@@ -168,7 +169,7 @@ std::vector<std::pair<char const*, char const*>> const containers {
     { "TabBar", "ProfileNavigationController" },
 };
 
-/// What the test passed over, by scene and state, across both phones; and the known faults met.
+/// What the test passed over, by scene and state, across both phones; and the kept findings met.
 struct Passed {
     std::string pass = "fit";
     std::set<std::pair<std::string, std::string>> skipped;
@@ -1812,21 +1813,21 @@ std::string phoneNameOf(ui::Size size)
     return say("{}x{}", { rounded(size.width), rounded(size.height) });
 }
 
-/// Each entry of `knownFaults` for the pass that ran still finds its fault.
+/// Each entry of `keptFindings` for the pass that ran still finds its fault.
 void expectKnownMet()
 {
-    for (size_t each = 0; each < knownFaults.size(); ++each) {
-        if (passed().pass == knownFaults[each].pass && !passed().knownMet.contains(each))
-            ADD_FAILURE() << "knownFaults names " << knownFaults[each].scene << " \"" << knownFaults[each].words
+    for (size_t each = 0; each < keptFindings.size(); ++each) {
+        if (passed().pass == keptFindings[each].pass && !passed().knownMet.contains(each))
+            ADD_FAILURE() << "keptFindings names " << keptFindings[each].scene << " \"" << keptFindings[each].words
                           << "\", which is no longer found";
     }
 }
 
-/// The entry of `knownFaults` that names the fault, if any.
+/// The entry of `keptFindings` that names the fault, if any.
 std::optional<size_t> known(std::string const& scene, Fault const& fault)
 {
-    for (size_t each = 0; each < knownFaults.size(); ++each) {
-        auto const& entry = knownFaults[each];
+    for (size_t each = 0; each < keptFindings.size(); ++each) {
+        auto const& entry = keptFindings[each];
         if (passed().pass == entry.pass && scene == entry.scene && fault.check == entry.check && fault.what.find(entry.words) != std::string::npos)
             return each;
     }
@@ -2059,7 +2060,7 @@ TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
                   << hosts.scenes().size() << "; " << passed().typed << " inputs typed (" << passed().typedFromTheEnd << " again from the page's end), " << passed().picked << " schemes picked, " << passed().chosen << " wheel rows chosen so far\n";
         EXPECT_EQ(judged + named, hosts.scenes().size());
     }
-    // The lists stay true: each state they name is still passed over, each known fault still met.
+    // The lists stay true: each state they name is still passed over, each kept finding still met.
     for (auto const& entry : cannotShow) {
         if (!passed().skipped.contains({ entry.scene, entry.state }))
             ADD_FAILURE() << "cannotShow names " << entry.scene << " \"" << entry.state << "\", which is no longer passed over";
