@@ -10,6 +10,7 @@
 #include "server/Router.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/PageWindow.h"
 #include "server/routes/TransactionRecords.h"
 #include "server/routes/TransactionRouteSupport.h"
 
@@ -177,15 +178,16 @@ void addHistoryRoutes(StandInServer& server)
 
     // The store's approved transactions, newest first: the fixture's and the app's.
     server.router().add("POST", paths.data("/transaction/list"), server.requireBearer([&server](Request const& request, std::string const& userId) {
-        auto pageIndex = std::max(0LL, dict::integer(request.params, "pageIndex").value_or(0));
-        auto pageLimit = std::clamp(dict::integer(request.params, "pageLimit").value_or(20), 1LL, 100LL);
+        auto window = pageWindow(request.params);
+        if (!window)
+            return failure(unreadablePageMessage);
         auto page = Dict::array();
         long long count = 0;
         for (auto const& record : server.transactions().approved(userId)) {
             auto row = described(server, record);
             if (!matches(record, row, request.params))
                 continue;
-            if (count >= pageIndex * pageLimit && count < (pageIndex + 1) * pageLimit)
+            if (window->holds(count))
                 page.push_back(historyEntry(record, row));
             ++count;
         }

@@ -10,6 +10,7 @@
 #include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
+#include "server/routes/PageWindow.h"
 #include "server/routes/Placeholders.h"
 #include "server/routes/TransactionRouteSupport.h"
 
@@ -219,8 +220,9 @@ void addPortfolioRoutes(StandInServer& server)
     server.router().add("POST", paths.data("/folio/portfolio"), server.requireBearer([holdings](Request const& request, std::string const& userId) {
         auto const* folio = dict::member(request.params, "folioNumber");
         auto schemeType = request.param("schemeType").value_or("ALL");
-        long long pageIndex = std::max(0LL, dict::integer(request.params, "pageIndex").value_or(0));
-        long long pageLimit = std::clamp(dict::integer(request.params, "pageLimit").value_or(20), 1LL, 100LL);
+        auto window = pageWindow(request.params);
+        if (!window)
+            return failure(unreadablePageMessage);
         std::vector<Dict> chosen;
         double cost = 0;
         double market = 0;
@@ -235,8 +237,9 @@ void addPortfolioRoutes(StandInServer& server)
             chosen.push_back(std::move(record));
         }
         auto page = Dict::array();
-        for (long long index = pageIndex * pageLimit; index < static_cast<long long>(chosen.size()) && index < (pageIndex + 1) * pageLimit; ++index)
-            page.push_back(chosen[static_cast<size_t>(index)]);
+        for (size_t row = 0; row < chosen.size(); ++row)
+            if (window->holds(static_cast<long long>(row)))
+                page.push_back(chosen[row]);
         return success(
             Dict {
                 { "count", chosen.size() },

@@ -67,8 +67,19 @@ std::optional<Dict> switchLimits(StandInServer const& server, std::string const&
     return record;
 }
 
+/// The member of a target's limits ask and of the approval that names the scheme switched out of.
+constexpr char const* sourceMember = "switchOutSchemeCode";
+
+/// The refusal of a switch into the scheme it leaves: one folio holds both, so nothing would move.
+std::optional<std::string> intoItsSource(StandInServer const& server, Dict const& body, std::string const& targetCode)
+{
+    if (targetCode.empty() || dict::string(body, sourceMember) != targetCode)
+        return std::nullopt;
+    return server.message("switch.json", "sameScheme");
+}
+
 /// The limits in one of the investor's folios. The source and the target ask alike: a target the
-/// folio does not hold yet has its limits too.
+/// folio does not hold yet has its limits too. A target's ask names the source, which it may not be.
 Response limits(StandInServer const& server, std::string const& userId, Request const& request)
 {
     auto code = request.param("schemeCode").value_or("");
@@ -79,6 +90,8 @@ Response limits(StandInServer const& server, std::string const& userId, Request 
         return failure(server.message("switch.json", "notSwitchable"));
     if (!ownsFolio(server, userId, request.param("folioNo").value_or("")))
         return failure(server.message("switch.json", "unknownFolio"));
+    if (auto refused = intoItsSource(server, request.params, code))
+        return failure(*refused);
     return success(*record, server.message("switch.json", "limits"));
 }
 
@@ -119,16 +132,16 @@ std::optional<std::string> switchRefusal(StandInServer const& server, std::strin
     auto held = investorFolio(server, userId, dict::string(body, "folioNumber").value_or(""));
     if (held.empty())
         return server.message("switch.json", "unknownFolio");
-    if (holding(held, dict::string(body, "switchOutSchemeCode").value_or("")).empty())
+    if (holding(held, dict::string(body, sourceMember).value_or("")).empty())
         return server.message("switch.json", "notHeld");
-    if (!switchEnabled(investorScheme(server, dict::string(body, "switchOutSchemeCode").value_or(""))))
+    if (!switchEnabled(investorScheme(server, dict::string(body, sourceMember).value_or(""))))
         return server.message("switch.json", "notSwitchable");
     auto targetCode = dict::string(body, "switchInSchemeCode").value_or("");
     auto target = investorScheme(server, targetCode);
     if (target.empty() || !switchEnabled(target) || !server.holdings().nav(targetCode))
         return server.message("switch.json", "noTarget");
-    if (targetCode == dict::string(body, "switchOutSchemeCode"))
-        return server.message("switch.json", "sameScheme");
+    if (auto refused = intoItsSource(server, body, targetCode))
+        return refused;
     if (dict::number(body, "amount").value_or(0) <= 0 && dict::number(body, "units").value_or(0) <= 0)
         return server.message("switch.json", "noValue");
     return std::nullopt;
@@ -159,7 +172,7 @@ void addSwitchRoutes(StandInServer& server)
                 return failure(*refused);
             auto const& body = request.params;
             auto const folio = dict::string(body, "folioNumber").value_or("");
-            auto const sourceCode = dict::string(body, "switchOutSchemeCode").value_or("");
+            auto const sourceCode = dict::string(body, sourceMember).value_or("");
             auto const targetCode = dict::string(body, "switchInSchemeCode").value_or("");
             double const amount = dict::number(body, "amount").value_or(0);
             double const units = dict::number(body, "units").value_or(0);

@@ -11,6 +11,7 @@
 #include "server/routes/ServerRoutes.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/PageWindow.h"
 #include "server/routes/SystematicPlans.h"
 #include "server/routes/TransactionRouteSupport.h"
 
@@ -124,16 +125,18 @@ void addSystematicCornerRoutes(StandInServer& server)
     server.router().add("POST", paths.data("/portfolio/systematic-corner"), server.requireBearer([corner](Request const& request, std::string const& userId) {
         auto type = dict::string(request.params, "type").value_or("ALL");
         auto status = dict::string(request.params, "status").value_or("ALL");
-        auto pageIndex = std::max(0LL, dict::integer(request.params, "pageIndex").value_or(0));
-        auto pageLimit = std::clamp(dict::integer(request.params, "pageLimit").value_or(20), 1LL, 100LL);
+        auto window = pageWindow(request.params);
+        if (!window)
+            return failure(unreadablePageMessage);
         auto plans = systematicPlans(corner->server, userId);
         std::vector<Dict const*> matching;
         for (auto const& plan : plans)
             if ((type == "ALL" || dict::string(plan, "type") == type) && (status == "ALL" || dict::string(plan, "status") == status))
                 matching.push_back(&plan);
         auto page = Dict::array();
-        for (auto index = pageIndex * pageLimit; index < static_cast<long long>(matching.size()) && index < (pageIndex + 1) * pageLimit; ++index)
-            page.push_back(overview(*matching[static_cast<size_t>(index)]));
+        for (size_t row = 0; row < matching.size(); ++row)
+            if (window->holds(static_cast<long long>(row)))
+                page.push_back(overview(*matching[row]));
         auto count = static_cast<long long>(matching.size()) + (corner->inflateCount ? 25 : 0);
         return success(Dict { { "count", count }, { "schemeOverviewDTOs", page } }, corner->message("message"));
     }));

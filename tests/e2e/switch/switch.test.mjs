@@ -2,8 +2,8 @@
 // into a scheme the folio does not hold yet: direct, the folio and scheme filled in, the target
 // from the switch-enabled list, an amount checked against the target's minimum (a failed read of
 // the source's limits told first), the review, the terms and the success screen, and the target then
-// among the folio's holdings; on a phone of each size. A switch into the scheme it leaves is
-// refused by the server.
+// among the folio's holdings; on a phone of each size. The holding's own scheme, the target the
+// page starts with, is refused on the target page in the server's words.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
@@ -83,21 +83,22 @@ for (const screen of ["375x812", "320x568"]) {
     const schemeName = await view(page, "schemeTextField").locator("input")
       .evaluate((input) => ({ value: input.value, overflow: getComputedStyle(input).textOverflow, wider: input.scrollWidth > input.clientWidth }));
     assert.deepEqual(schemeName, { value: source.schemeName, overflow: "ellipsis", wider: screen === "320x568" });
-    // A mouse's double click on the source page's Next shows the target page, whose Next is
-    // enabled at once: the second press is refused, so the target is not passed by.
+    // A mouse's double click on the source page's Next shows the target page: the second press
+    // is refused, so the target is not passed by.
     await waitForEnabled(page, "nextButton");
     await doubleClick(page, view(page, "nextButton"));
 
-    // The target starts as the holding's scheme; another is taken from the list its field opens,
-    // as a person taps it. No keyboard is left behind: the bar stays at the foot, here and on the
-    // next page.
+    // The target starts as the holding's scheme, which the server refuses as the target of its
+    // own switch: the page says why and Next stays grey. Another is taken from the list its field
+    // opens, as a person taps it. No keyboard is left behind: the bar stays at the foot, here and
+    // on the next page.
     const targetList = page.locator('#phone [data-name="listButton"]').filter({ hasText: "▾" }).first();
     await targetList.waitFor();
-    await waitForEnabled(page, "nextButton");
+    await toastFits(page, switching.messages.sameScheme);
     await page.waitForTimeout(300);
-    await assert.doesNotReject(targetList.waitFor());
+    assert.ok(await view(page, "nextButton").evaluate((button) => button.classList.contains("swallows")), "Next stays grey");
     assert.equal(await view(page, "valueTextField").count(), 0, "the double click stopped on the target page");
-    await shoot("target-after-double-click");
+    await shoot("target-refused");
     await view(page, "schemeTextField").locator("input").click();
     await (await scrolledRow(page, target.schemeName)).click();
     await assert.doesNotReject(shown(page, target.schemeName).first().waitFor());
@@ -165,35 +166,3 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("target-held");
   });
 }
-
-// A switch left on the holding's own scheme as its target reaches the review; the server refuses
-// it and the review says why.
-test("a switch into the scheme it leaves is refused with the server's message", async () => {
-  const { page } = walk.browser;
-  const app = await walk.stack.startApp({ name: "app-same-scheme", settings: pastIntroduction, screen: "375x812" });
-  const shoot = screenshotter(page, "switch-same-scheme");
-  const folio = investor.folios[0].folioNumber;
-  const source = investor.schemes.find((entry) => entry.schemeCode === "EQ01G");
-  await signIn(page, app.url, investor);
-  await waitForView(page, "myFoliosTile", 20000);
-  await transactFromHolding(page, folio, source.schemeName, "Switch");
-  await waitForView(page, "distributorNoButton");
-  await view(page, "distributorNoButton").click();
-  await next(page);
-  await waitForTitle(page, "nextButton", "Next");
-  await next(page);
-  await page.locator('#phone [data-name="listButton"]').filter({ hasText: "▾" }).first().waitFor();
-  await next(page);
-  await waitForView(page, "valueTextField");
-  await typeInto(page, "valueTextField", "1500");
-  await next(page);
-  await Promise.race([waitForView(page, "okButton"), waitForView(page, "submitButton")]);
-  if (await view(page, "okButton").isVisible()) await view(page, "okButton").click();
-  await waitForView(page, "submitButton");
-  await view(page, "submitButton").click();
-  await waitForView(page, "agreeButton");
-  await view(page, "agreeButton").click();
-  await assert.doesNotReject(shown(page, switching.messages.sameScheme).waitFor({ timeout: 15000 }));
-  await shoot("refused");
-  assert.equal(await shown(page, "You have successfully initiated a Switch Transaction.").count(), 0);
-});

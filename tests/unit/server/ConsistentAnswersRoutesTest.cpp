@@ -69,12 +69,21 @@ TEST_F(ConsistentAnswersRoutesTest, anInstantMaximumIsNoMoreThanTheHoldingHasFre
 
 TEST_F(ConsistentAnswersRoutesTest, aSwitchIntoTheSchemeItLeavesIsRefusedWithAMessage)
 {
+    auto const sameScheme = "The target scheme cannot be the scheme switched out of in the same folio.";
+    // The target page's ask names the source, and is refused in the approval's words.
+    Dict ask { { "schemeCode", "EQ01G" }, { "folioNo", "1029384756" }, { "switchOutSchemeCode", "EQ01G" } };
+    auto asked = post("/schemeValidation/switch", ask);
+    EXPECT_EQ(asked["status"], false);
+    EXPECT_EQ(dict::string(asked, "message"), sameScheme);
+    ask["schemeCode"] = "EQ02G";
+    EXPECT_EQ(post("/schemeValidation/switch", ask)["status"], true) << "another scheme of the folio";
+
     Dict body { { "formType", "SWITCH" }, { "folioNumber", "1029384756" }, { "switchOutSchemeCode", "EQ01G" }, { "switchInSchemeCode", "EQ01G" },
         { "amount", 5000 } };
     auto before = server.transactions().approved(demoInvestor).size();
     auto refused = post("/transaction/switch/approve", body);
     EXPECT_EQ(refused["status"], false);
-    EXPECT_EQ(dict::string(refused, "message"), dict::string(dict::object(server.fixture("switch.json"), "messages"), "sameScheme"));
+    EXPECT_EQ(dict::string(refused, "message"), sameScheme);
     EXPECT_EQ(server.transactions().approved(demoInvestor).size(), before) << "nothing approved";
     body["switchInSchemeCode"] = "EQ02G";
     EXPECT_EQ(post("/transaction/switch/approve", body)["status"], true);

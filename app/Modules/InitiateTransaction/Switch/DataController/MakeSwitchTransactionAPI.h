@@ -26,9 +26,11 @@ public:
     virtual ~MakeSwitchTransactionAPI();
 
     /// One scheme's switch limits in a folio: POST "/schemeValidation/<type>" with
-    /// {"schemeCode","folioNo"}.
+    /// {"schemeCode","folioNo"}. A target's ask names the scheme switched out of
+    /// ("switchOutSchemeCode"), so that the server refuses a switch into it; the source's own
+    /// ask passes none.
     virtual rx::Observable<SchemeValidationReply> schemeValidation(std::string const& schemeCode, TransactType transactionType,
-        std::string const& folio) = 0;
+        std::string const& folio, std::string const& sourceSchemeCode) = 0;
     virtual rx::Observable<SaveSwitchReply> saveSwitch(SwitchModel const& switchModel) = 0;
     virtual rx::Observable<ApproveSwitchReply> approveSwitch(SwitchModel const& switchModel) = 0;
 };

@@ -7,6 +7,8 @@
 #include "app/Modules/InitiateTransaction/Switch/Model/SwitchModel.h"
 #include "platform/json/Dict.h"
 
+#include <utility>
+
 namespace plenwick {
 
 MakeSwitchTransactionAPI::~MakeSwitchTransactionAPI() = default;
@@ -27,10 +29,13 @@ Dict SwitchDataController::getParameters(SwitchModel const& model)
 }
 
 rx::Observable<SchemeValidationReply> SwitchDataController::schemeValidation(std::string const& schemeCode, TransactType transactionType,
-    std::string const& folio)
+    std::string const& folio, std::string const& sourceSchemeCode)
 {
+    Dict parameters { { "schemeCode", schemeCode }, { "folioNo", folio } };
+    if (!sourceSchemeCode.empty())
+        parameters["switchOutSchemeCode"] = sourceSchemeCode;
     APIRequest request { .endPoint = EndPointUrl::switchSchemeValidation,
-        .parameters = Dict { { "schemeCode", schemeCode }, { "folioNo", folio } },
+        .parameters = std::move(parameters),
         .pathSegments = { std::string(value(transactionType)) } };
     return baseDataController().request<SchemeValidationModel>(request, readModel<SchemeValidationModel>);
 }

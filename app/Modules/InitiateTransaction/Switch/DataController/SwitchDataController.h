@@ -11,7 +11,7 @@ namespace plenwick {
 class SwitchDataController : public MakeSwitchTransactionAPI, public DataControllerProtocol {
 public:
     rx::Observable<SchemeValidationReply> schemeValidation(std::string const& schemeCode, TransactType transactionType,
-        std::string const& folio) override;
+        std::string const& folio, std::string const& sourceSchemeCode) override;
     rx::Observable<SaveSwitchReply> saveSwitch(SwitchModel const& switchModel) override;
     rx::Observable<ApproveSwitchReply> approveSwitch(SwitchModel const& switchModel) override;
 

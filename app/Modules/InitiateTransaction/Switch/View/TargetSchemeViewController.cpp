@@ -98,8 +98,12 @@ void TargetSchemeViewController::schemeValidations()
     underOverlay<SchemeValidationViewReply>(*this, viewModel->schemeValidations(API, transactionType.value_or(TransactType::switchTrans)),
         viewModel->activity,
         [this](SchemeValidationViewReply const& reply) {
+            // A refused target (the source itself, say) keeps Next grey; the investor is told why,
+            // as the value pages tell a refused limits read.
             if (reply.success)
                 viewModel->validate(reply.payload);
+            else
+                showToastMessage(reply.message);
         },
         disposeBag);
 }

@@ -158,7 +158,7 @@ rx::Observable<SchemeValidationViewReply> SelectAmountViewModel::schemeValidatio
     TransactType transactionType)
 {
     std::weak_ptr<SelectAmountViewModel*> alive = self_;
-    return trackRequest(API->schemeValidation(sourceSchemeCode_.value_or(""), transactionType, folio_.value_or(""))
+    return trackRequest(API->schemeValidation(sourceSchemeCode_.value_or(""), transactionType, folio_.value_or(""), "")
         .observeOn(rx::MainScheduler::instance)
         .map([alive](SchemeValidationReply const& reply) {
             SchemeValidationViewReply result { reply.success, reply.message, std::nullopt };

@@ -25,6 +25,7 @@ void SwitchTargetSchemeViewModel::targetSchemeModelChanged()
 void SwitchTargetSchemeViewModel::prepare(SwitchModel const& request)
 {
     folio_ = request.sourceSchemeModel ? request.sourceSchemeModel->folioNumber : std::nullopt;
+    sourceSchemeCode_ = request.sourceSchemeModel ? request.sourceSchemeModel->schemeCode : std::nullopt;
 }
 
 void SwitchTargetSchemeViewModel::collect(SwitchModel& request) const
@@ -85,7 +86,7 @@ rx::Observable<SchemeValidationViewReply> SwitchTargetSchemeViewModel::schemeVal
 {
     auto asked = schemeCode.value();
     std::weak_ptr<SwitchTargetSchemeViewModel*> alive = self_;
-    return API->schemeValidation(asked, transactionType, folio_.value_or(""))
+    return API->schemeValidation(asked, transactionType, folio_.value_or(""), sourceSchemeCode_.value_or(""))
         .observeOn(rx::MainScheduler::instance)
         .map([alive, asked](SchemeValidationReply const& reply) {
             SchemeValidationViewReply result { reply.success, reply.message, std::nullopt };

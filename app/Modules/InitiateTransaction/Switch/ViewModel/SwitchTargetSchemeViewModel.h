@@ -61,7 +61,7 @@ public:
     TargetSchemeModel const& targetSchemeModel() const { return targetSchemeModel_; }
     std::string schemeType() const { return targetSchemeModel_.schemeType.value_or(""); }
 
-    /// Takes the request's source folio, which the target's list and limits are asked for.
+    /// Takes the request's source folio and scheme, which the target's list and limits are asked for.
     void prepare(SwitchModel const& request);
     /// The page's part of the request: the target as chosen.
     void collect(SwitchModel& request) const;
@@ -82,6 +82,8 @@ private:
 
     TargetSchemeModel targetSchemeModel_;
     std::optional<std::string> folio_;
+    /// The scheme switched out of, named in the limits ask so that the server refuses it as a target.
+    std::optional<std::string> sourceSchemeCode_;
     std::optional<SchemeValidationModel> schemeValidationModel_;
     std::shared_ptr<SwitchTargetSchemeViewModel*> self_ = std::make_shared<SwitchTargetSchemeViewModel*>(this);
 };

@@ -49,7 +49,7 @@ public:
 
 class HeldSwitchAPI final : public MakeSwitchTransactionAPI, public HeldRequests<SchemeValidationReply> {
 public:
-    rx::Observable<SchemeValidationReply> schemeValidation(std::string const&, TransactType, std::string const&) override
+    rx::Observable<SchemeValidationReply> schemeValidation(std::string const&, TransactType, std::string const&, std::string const&) override
     {
         return request();
     }

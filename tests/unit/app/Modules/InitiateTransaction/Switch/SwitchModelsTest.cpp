@@ -99,10 +99,10 @@ protected:
 TEST_F(SwitchDataControllerTest, limitsSaveAndApprovalOnTheWire)
 {
     shell.replies.push_back(test::envelope(true, "OK", Dict { { "navValue", 12 }, { "schemeType", "LIQUID" } }));
-    auto limits = send(controller.schemeValidation("T1", TransactType::switchTrans, "F1"));
+    auto limits = send(controller.schemeValidation("T1", TransactType::switchTrans, "F1", "S1"));
     EXPECT_EQ(shell.requests().back().method, "POST");
     EXPECT_TRUE(shell.requests().back().url.ends_with("/schemeValidation/switch")) << shell.requests().back().url;
-    EXPECT_EQ(Dict::parse(shell.requests().back().body), Dict::parse(R"({"schemeCode":"T1","folioNo":"F1"})"));
+    EXPECT_EQ(Dict::parse(shell.requests().back().body), Dict::parse(R"({"schemeCode":"T1","folioNo":"F1","switchOutSchemeCode":"S1"})"));
     ASSERT_TRUE(limits.payload);
     EXPECT_EQ(limits.payload->schemeType, "LIQUID");
 
@@ -124,7 +124,8 @@ TEST_F(SwitchDataControllerTest, limitsSaveAndApprovalOnTheWire)
     shell.replies.push_back(test::envelope(true, "Approved", Dict { { "data", 5 } }));
     EXPECT_FALSE(send(controller.approveSwitch(request)).payload);
     shell.replies.push_back(test::envelope(false, "Refused", Dict { { "navValue", 1 } }));
-    EXPECT_EQ(send(controller.schemeValidation("T1", TransactType::switchTrans, "")), (SchemeValidationReply { false, "Refused", std::nullopt }));
+    EXPECT_EQ(send(controller.schemeValidation("T1", TransactType::switchTrans, "", "")), (SchemeValidationReply { false, "Refused", std::nullopt }));
+    EXPECT_EQ(Dict::parse(shell.requests().back().body), Dict::parse(R"({"schemeCode":"T1","folioNo":""})")) << "a source's own ask names none";
 }
 
 }

@@ -45,9 +45,10 @@ SwitchModel switchFrom(double freeValue, double freeUnits)
 /// Answers the limits the test gives and records what was asked.
 class FakeSwitchAPI final : public MakeSwitchTransactionAPI {
 public:
-    rx::Observable<SchemeValidationReply> schemeValidation(std::string const& schemeCode, TransactType, std::string const& folio) override
+    rx::Observable<SchemeValidationReply> schemeValidation(std::string const& schemeCode, TransactType, std::string const& folio,
+        std::string const& sourceSchemeCode) override
     {
-        asked.push_back(schemeCode + "@" + folio);
+        asked.push_back(schemeCode + "@" + folio + (sourceSchemeCode.empty() ? "" : " out of " + sourceSchemeCode));
         return rx::just(reply);
     }
     rx::Observable<SaveSwitchReply> saveSwitch(SwitchModel const&) override { return test::notExpected<SaveSwitchReply>("saveSwitch"); }
@@ -307,7 +308,7 @@ TEST(SwitchTargetRulesTest, thePageTakesTheSourceFolioAndGivesBackItsTargetAlone
         .subscribe([&](SchemeValidationViewReply const& reply) { vm.validate(reply.payload); })
         .disposed(bag);
     clock.runUntilIdle();
-    EXPECT_EQ(api->asked, std::vector<std::string> { "T1@F1" });
+    EXPECT_EQ(api->asked, std::vector<std::string> { "T1@F1 out of S1" }) << "a target is asked for in the source's folio, naming the source";
     EXPECT_EQ(vm.schemeValidationModel(), record(R"({"investmentOption":"GROWTH"})"));
     EXPECT_EQ(names.values(), (std::vector<std::string> { "Saved target", "Tgt", "Tgt" }));
 
@@ -361,7 +362,7 @@ TEST(SwitchTargetRulesTest, theLimitsChooseTheInvestmentAndDividendOptions)
             .subscribe([&](SchemeValidationViewReply const& reply) { vm.validate(reply.payload); })
             .disposed(bag);
         clock.runUntilIdle();
-        EXPECT_EQ(api->asked, std::vector<std::string> { "T1@F1" });
+        EXPECT_EQ(api->asked, std::vector<std::string> { "T1@F1 out of S1" });
         EXPECT_EQ(vm.targetSchemeModel().investmentOption, c.investmentOption) << c.limits;
         EXPECT_EQ(vm.targetSchemeModel().dividendOption, c.dividendOption) << c.limits;
         EXPECT_EQ(vm.dividendViewShowObservable.value(), c.shown) << c.limits;

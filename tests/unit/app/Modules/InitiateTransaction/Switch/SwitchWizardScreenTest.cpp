@@ -6,6 +6,7 @@
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
+#include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TermsPopUpViewController.h"
 #include "app/Modules/InitiateTransaction/Common/View/TransactionSuccessViewController.h"
@@ -111,7 +112,7 @@ TEST_F(SwitchWizardScreenTest, aReopenedUnitsSwitchWalksItsPagesToTheApproval)
     auto& target = page<TargetSchemeViewController>(*wizard, 2);
     EXPECT_EQ(target.isDistributor, false);
     EXPECT_EQ(target.viewModel->folio(), "F1");
-    EXPECT_EQ(Dict::parse(lastRequest().body), Dict::parse(R"({"schemeCode":"C","folioNo":"F1"})"));
+    EXPECT_EQ(Dict::parse(lastRequest().body), Dict::parse(R"({"schemeCode":"C","folioNo":"F1","switchOutSchemeCode":"A"})"));
     EXPECT_TRUE(target.payoutButton->isSelected());
     EXPECT_FALSE(target.reinveestButton->isEnabled());
     EXPECT_EQ(target.viewModel->targetSchemeModel().dividendOption, "N");
@@ -182,6 +183,39 @@ TEST_F(SwitchWizardScreenTest, aReopenedUnitsSwitchWalksItsPagesToTheApproval)
     auto* success = dynamic_cast<TransactionSuccessViewController*>(stack->topViewController());
     ASSERT_NE(success, nullptr);
     EXPECT_EQ(success->transactionLabel->text(), "You have successfully initiated a Switch Transaction.");
+}
+
+// Started from a holding, the target is the holding's own scheme: the server refuses it, and the
+// page says so and does not go on until another is taken.
+TEST_F(SwitchWizardScreenTest, aTargetTheServerRefusesKeepsNextGreyAndSaysWhy)
+{
+    auto const refusal = "The target scheme cannot be the scheme switched out of in the same folio.";
+    auto wizard = showWizard(Dict::parse(R"({"folioNumber":"F1","schemeCode":"A","euinOpted":"N"})"));
+    scriptSource("A");
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    script("/scheme/ALL/switchenabled/false/false", test::envelope(true, "OK",
+        Dict { { "schemeList", Dict::array({ test::scheme("A", "Alpha Fund", "EQUITY"), test::scheme("C", "Gamma Liquid Fund", "LIQUID") }) } }));
+    script("/schemeValidation/switch", test::envelope(false, refusal, Dict::object()));
+    wizard->nextButtonEnable(true);
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    auto& target = page<TargetSchemeViewController>(*wizard, 2);
+    EXPECT_EQ(Dict::parse(lastRequest().body), Dict::parse(R"({"schemeCode":"A","folioNo":"F1","switchOutSchemeCode":"A"})"));
+    EXPECT_EQ(target.schemeNameLabel->text(), "Alpha Fund");
+    EXPECT_TRUE(isToastShown(refusal));
+    EXPECT_FALSE(wizard->nextButton->isEnabled());
+    EXPECT_FALSE(driver.tap(wizard->nextButton));
+    EXPECT_EQ(wizard->viewModel->currentIndex.value(), 2);
+
+    SchemeModel other;
+    other.schemeCode = "C";
+    other.schemeName = "Gamma Liquid Fund";
+    other.schemeType = "LIQUID";
+    script("/schemeValidation/switch", test::envelope(true, "OK", Dict { { "investmentOption", "GROWTH" } }));
+    target.didSelectScheme(other);
+    settle();
+    EXPECT_TRUE(wizard->nextButton->isEnabled()) << "another target goes on";
 }
 
 TEST_F(SwitchWizardScreenTest, unitsTheServerSentGoBackAsReceivedHoweverManyDecimals)
