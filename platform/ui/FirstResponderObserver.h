@@ -12,4 +12,8 @@ namespace ui {
 /// process-wide; an empty one removes it. Main thread only.
 void setFirstResponderObserver(std::function<void(View&, bool)> observer);
 
+/// How many times a view has become first responder in the process: a count above one kept
+/// earlier means some field took the editing since. Main thread only.
+unsigned long long firstResponderTurns();
+
 }

@@ -27,6 +27,7 @@ struct Registry {
     std::function<void(Label&)> wrappedTextObserver;
     bool hookInstalled = false;
     unsigned long long displayRevision = 0;
+    unsigned long long firstResponderTurns = 0;
 };
 
 Registry& viewRegistry()
@@ -604,6 +605,11 @@ void setFirstResponderObserver(std::function<void(View&, bool)> observer)
     viewRegistry().firstResponderObserver = std::move(observer);
 }
 
+unsigned long long firstResponderTurns()
+{
+    return viewRegistry().firstResponderTurns;
+}
+
 void setWrappedTextObserver(std::function<void(Label&)> observer)
 {
     auto& list = viewRegistry();
@@ -644,6 +650,7 @@ bool View::becomeFirstResponder()
         tellFirstResponderObserver(left, false);
     }
     viewRegistry().firstResponders.push_back(this);
+    ++viewRegistry().firstResponderTurns;
     noteDisplayChange();
     auto self = weak_from_this();
     didBecomeFirstResponder();

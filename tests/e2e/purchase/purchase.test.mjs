@@ -95,6 +95,20 @@ async function buyByNetBanking(page, url, shoot, size) {
   await buttonTitled(page, "nextButton", "Proceed");
   // The folio's previous distributor fills the page; this purchase goes direct.
   await waitForView(page, "arnTextField");
+  // The ARN typed again and the sub-broker's code straight after it: the code keeps every key and
+  // stays in sight while the ARN's EUINs come back, the EUIN wheel staying shut.
+  await phone(page).getByText("Distributor Name: Horizon Wealth Advisors").first().waitFor();
+  await view(page, "arnTextField").locator("input").click();
+  await page.keyboard.press("Control+A");
+  await page.keyboard.type("12345", { delay: 20 });
+  await view(page, "subBrokerCodeTxtField").locator("input").click();
+  await page.keyboard.type("SB01", { delay: 30 });
+  await page.waitForTimeout(800);
+  assert.equal(await view(page, "subBrokerCodeTxtField").locator("input").inputValue(), "SB01");
+  assert.ok(await page.evaluate(() => !!document.activeElement?.closest('#phone [data-name="subBrokerCodeTxtField"]')),
+    "the sub-broker's code keeps the editing");
+  await inSight(page, size, "subBrokerCodeTxtField");
+  await shoot("distributor-sub-broker");
   await view(page, "distributorNoButton").click();
   await shoot("distributor");
   await onScreen(page, size, "distributorNoButton", "saveButton", "nextButton", "homeButton");

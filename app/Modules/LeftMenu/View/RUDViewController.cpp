@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/EditingMoment.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/LeftMenu/View/RUDDetailViewController.h"
@@ -53,16 +54,17 @@ void RUDViewController::clearSchemes()
 
 void RUDViewController::getSchemeNames()
 {
+    EditingMoment asked;
     subscribeOverlaid<SchemeNamesReply>(
         viewModel.folioSchemesAPI(*API), viewModel.activity,
-        [this](SchemeNamesReply const& reply) {
+        [this, asked](SchemeNamesReply const& reply) {
             if (!reply.success) {
                 clearSchemes();
                 showToastMessage(reply.message);
             } else if (reply.payload) {
                 clearSchemes();
                 showPickerList(schemeNamesViewModel, *reply.payload, schemeNameTextField, schemeRowTitle,
-                    [this](SchemeNamesViewModel const& row) { schemeSelected(row); });
+                    [this](SchemeNamesViewModel const& row) { schemeSelected(row); }, asked);
             }
         },
         [this](std::string const& message) {

@@ -31,6 +31,7 @@ void LoginViewController::viewDidLoad()
         LoginViewModel::Input { userNameTextField->rx().text(), passwordTextField->rx().text(), loginButton->rx().tap(),
             loginOptionButton->rx().tap(), sendOtpButton->rx().tap() },
         LoginViewModel::Dependency { std::make_shared<LoginDataController>(), Validation::sharedValidationService() });
+    sendOtpButton->addTarget(ui::ControlEvent::TouchUpInside, [this] { otpAsked_ = EditingMoment(); });
     bindViewModel();
     view()->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([this](ui::TapGestureRecognizer&) {
         view()->endEditing(true);
@@ -133,7 +134,7 @@ void LoginViewController::otpGenerated(LoginReply const& reply)
     if (model) {
         sendOtpButton->setTitle("Resend OTP", ui::ControlState::Normal);
         showToastMessage(model->message.value_or(""));
-        passwordTextField->becomeFirstResponder();
+        otpAsked_.raise(passwordTextField);
     }
     passwordTextField->setUserInteractionEnabled(true);
 }

@@ -1,6 +1,7 @@
 // LoginViewController.h - the sign-in form: user ID with a password or with a login OTP.
 #pragma once
 
+#include "app/Helper/EditingMoment.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/2FA/View/OTPSuccessProtocol.h"
 #include "app/Modules/2FA/View/PANSuccessProtocol.h"
@@ -83,6 +84,10 @@ private:
     /// after an OTP sign-in.
     void twoFactorView(std::string const& secretKey, std::string const& userID, std::string const& message);
     void pushGenerateNewPin();
+
+    /// When the last OTP was asked for: its arrival opens the OTP field only if the investor
+    /// has not taken a field since.
+    EditingMoment otpAsked_;
 };
 
 }

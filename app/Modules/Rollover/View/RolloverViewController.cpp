@@ -5,6 +5,7 @@
 #include "app/CustomViews/ListEmptyStates.h"
 #include "app/CustomViews/NoRecordView.h"
 #include "app/Helper/Constants.h"
+#include "app/Helper/EditingMoment.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
@@ -138,9 +139,10 @@ void RolloverViewController::requestTapped(ui::Button* sender)
 void RolloverViewController::fetchFolioList()
 {
     folioTextField->resignFirstResponder();
+    EditingMoment asked;
     subscribeOverlaid<FolioRowsReply>(
         viewModel->folioList(transactionAPI), viewModel->activity,
-        [this](FolioRowsReply const& reply) {
+        [this, asked](FolioRowsReply const& reply) {
             if (!reply.success) {
                 showToastMessage(reply.message);
                 return;
@@ -150,7 +152,7 @@ void RolloverViewController::fetchFolioList()
             folioViewModels = *reply.payload;
             pickerView->reloadAllComponents();
             if (historyButton->isSelected())
-                folioTextField->becomeFirstResponder();
+                asked.raise(folioTextField);
         },
         [this](std::string const& message) { showToastMessage(message); })
         .disposed(disposeBag);

@@ -4,6 +4,7 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/EditingMoment.h"
 #include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
@@ -117,15 +118,16 @@ void AccountStatementViewController::getActiveFoliosList()
 
 void AccountStatementViewController::getSchemeNames()
 {
+    EditingMoment asked;
     subscribeOverlaid<SchemeNamesReply>(
         viewModel.folioSchemesAPI(*API), viewModel.activity,
-        [this](SchemeNamesReply const& reply) {
+        [this, asked](SchemeNamesReply const& reply) {
             resetSchemePickerDataSource();
             if (!reply.success)
                 showToastMessage(reply.message);
             else if (reply.payload)
                 showPickerList(schemeNamesViewModel, *reply.payload, schemeNameTextField, schemeRowTitle,
-                    [this](SchemeNamesViewModel const& row) { schemeSelected(row); });
+                    [this](SchemeNamesViewModel const& row) { schemeSelected(row); }, asked);
         },
         [this](std::string const& message) {
             resetSchemePickerDataSource();

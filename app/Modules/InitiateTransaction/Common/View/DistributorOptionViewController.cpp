@@ -176,11 +176,11 @@ void DistributorOptionViewController::collect(FlexIndexRequestModel& request)
     request.distributorModel = viewModel ? std::optional(viewModel->distributorModel) : std::nullopt;
 }
 
-void DistributorOptionViewController::setEuinViewModels(std::vector<EuinViewModel> rows)
+void DistributorOptionViewController::setEuinViewModels(std::vector<EuinViewModel> rows, EditingMoment const& asked)
 {
     euinViewModels_ = std::move(rows);
     if (!euinViewModels_.empty() && !isSavedTransaction)
-        euinNumberTextField->becomeFirstResponder();
+        asked.raise(euinNumberTextField);
 }
 
 void DistributorOptionViewController::updateFieldData()
@@ -226,9 +226,11 @@ void DistributorOptionViewController::lookUp(CustomTextField* field, bool isSubB
     if (!viewModel->isLookupAllowed(field->text()))
         return;
     lookupProgress(isSubBroker).show();
+    // Taken as the ARN's editing ends: the field the investor goes on to keeps the keys.
+    EditingMoment asked;
     auto subscription = viewModel->euinList(API, field->text())
                             .subscribe(
-                                [this, field, isSubBroker](EuinLookupReply const& reply) {
+                                [this, field, isSubBroker, asked](EuinLookupReply const& reply) {
                                     lookupProgress(isSubBroker).hide();
                                     if (!reply.success) {
                                         field->setText("");
@@ -241,7 +243,7 @@ void DistributorOptionViewController::lookUp(CustomTextField* field, bool isSubB
                                         return;
                                     }
                                     if (!isSubBroker && reply.euinViewModels) {
-                                        setEuinViewModels(*reply.euinViewModels);
+                                        setEuinViewModels(*reply.euinViewModels, asked);
                                         euinNumberTextField->setEnabled(true);
                                         if (euinViewModels_.size() == 1)
                                             setSelectedEUINNumber(0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/CustomViews/CustomPickerViewDelegate.h"
+#include "app/Helper/EditingMoment.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchDistributorOptionViewModel.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
@@ -73,9 +74,9 @@ public:
     std::shared_ptr<SwitchDistributorOptionViewModel> viewModel;
     /// The EUIN picker's rows.
     std::vector<EuinViewModel> const& euinViewModels() const { return euinViewModels_; }
-    /// Stores the rows; a non-empty list on a new transaction asks the EUIN field to open the
-    /// picker.
-    void setEuinViewModels(std::vector<EuinViewModel> rows);
+    /// Stores the rows; a non-empty list on a new transaction opens the EUIN field's picker,
+    /// unless a field took the editing since the list was `asked` for.
+    void setEuinViewModels(std::vector<EuinViewModel> rows, EditingMoment const& asked);
     std::shared_ptr<CustomPickerView> const pickerView;
     /// The last validity reported.
     bool isValid = false;

@@ -2,6 +2,7 @@
 
 #include "app/CustomViews/NoRecordView.h"
 #include "app/Helper/Constants.h"
+#include "app/Helper/EditingMoment.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeFilterViewController.h"
@@ -64,8 +65,9 @@ void SchemeListViewController::viewWillAppear(bool animated)
 void SchemeListViewController::load(rx::Observable<SchemeRowsReply> const& rows)
 {
     removeNoRecordView();
+    EditingMoment asked;
     trackRequest(rows, viewModel.activity).subscribe(
-            [this](SchemeRowsReply const& reply) {
+            [this, asked](SchemeRowsReply const& reply) {
                 if (!reply.success) {
                     showNoSchemes();
                     // Offline or refused reads otherwise as an empty list.
@@ -81,7 +83,7 @@ void SchemeListViewController::load(rx::Observable<SchemeRowsReply> const& rows)
                     return;
                 }
                 showSearch(true);
-                searchBar->becomeFirstResponder();
+                asked.raise(searchBar);
             },
             [this](std::exception_ptr error) {
                 showToastMessage(rx::localizedDescription(error));

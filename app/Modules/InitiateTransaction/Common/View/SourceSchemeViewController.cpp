@@ -3,6 +3,7 @@
 #include "app/CustomViews/BlueContentLabel.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/Helper/EditingMoment.h"
 #include "app/Helper/Extension/DoubleText.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
@@ -218,9 +219,10 @@ void SourceSchemeViewController::setHoldingsHidden(bool hidden)
 void SourceSchemeViewController::fetchFolioList()
 {
     folioTextField->resignFirstResponder();
+    EditingMoment asked;
     trackRequest(viewModel->folioList(API), viewModel->activity)
         .subscribe(
-            [this](FolioRowsReply const& reply) {
+            [this, asked](FolioRowsReply const& reply) {
                 if (!reply.success) {
                     showToastMessage(reply.message);
                     return;
@@ -232,12 +234,12 @@ void SourceSchemeViewController::fetchFolioList()
                     showToastMessage("No folio found");
                 } else {
                     std::weak_ptr<ui::ViewController> weak = weak_from_this();
-                    // Opens the folio picker unless the investor has meanwhile opened it or left
-                    // the page: it would otherwise pop up over their next step.
-                    folioPickerOpened = false;
-                    dispatch::MainQueue::main().asyncAfter(0.4, [weak, this] {
-                        if (weak.lock() && !folioPickerOpened && isOnScreen())
-                            folioTextField->becomeFirstResponder();
+                    // Opens the folio picker unless the investor has meanwhile taken a field
+                    // (this one too) or left the page: it would otherwise pop up over their next
+                    // step.
+                    dispatch::MainQueue::main().asyncAfter(0.4, [weak, this, asked] {
+                        if (weak.lock() && isOnScreen())
+                            asked.raise(folioTextField);
                     });
                 }
                 pickerView->reloadAllComponents();
@@ -253,7 +255,6 @@ void SourceSchemeViewController::textFieldDidBeginEditing(ui::TextField& textFie
 {
     if (&textField == folioTextField) {
         if (!folioViewModels.empty()) {
-            folioPickerOpened = true;
             pickerView->reloadAllComponents();
             return;
         }

@@ -71,8 +71,6 @@ public:
     std::vector<FolioViewModel> folioViewModels;
     /// The page's last known validity.
     bool isValid = false;
-    // The investor opened the folio picker since the list came: it does not open by itself then.
-    bool folioPickerOpened = false;
     std::optional<TransactType> transactionType;
     /// Only passed on to the scheme list.
     std::optional<bool> isDistributor;

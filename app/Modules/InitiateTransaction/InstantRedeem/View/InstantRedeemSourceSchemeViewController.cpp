@@ -125,9 +125,10 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
 {
     folioTextField->resignFirstResponder();
     auto weak = weakSelfAs<InstantRedeemSourceSchemeViewController>();
+    EditingMoment asked;
     trackRequest(viewModel->folioList(API), viewModel->activity)
         .subscribe(
-            [weak](FolioRowsReply const& reply) {
+            [weak, asked](FolioRowsReply const& reply) {
                 auto self = weak.lock();
                 if (!self)
                     return;
@@ -147,10 +148,9 @@ void InstantRedeemSourceSchemeViewController::fetchFolioList()
                 if (self->folioViewModels.empty()) {
                     self->showToastMessage("No folio found");
                 } else {
-                    dispatch::MainQueue::main().asyncAfter(0.4, [weak] {
-                        auto page = weak.lock();
-                        if (page)
-                            page->folioTextField->becomeFirstResponder();
+                    dispatch::MainQueue::main().asyncAfter(0.4, [weak, asked] {
+                        if (auto page = weak.lock())
+                            asked.raise(page->folioTextField);
                     });
                 }
                 self->folioSelection();
@@ -190,10 +190,11 @@ void InstantRedeemSourceSchemeViewController::fetchSchemeAndBankList()
         return; // nothing to ask for, and nothing to say
     folioTextField->resignFirstResponder();
     auto weak = weakSelfAs<InstantRedeemSourceSchemeViewController>();
-    auto asked = viewModel->folioNumber.value();
+    auto folio = viewModel->folioNumber.value();
+    EditingMoment asked;
     trackRequest(viewModel->fetchSchemeAndBankListForInstantRedeem(API), viewModel->activity)
         .subscribe(
-            [weak, asked](SchemeAndBankListRowsReply const& reply) {
+            [weak, folio, asked](SchemeAndBankListRowsReply const& reply) {
                 auto self = weak.lock();
                 if (!self)
                     return;
@@ -201,9 +202,9 @@ void InstantRedeemSourceSchemeViewController::fetchSchemeAndBankList()
                     self->showToastMessage(reply.message);
                     return;
                 }
-                if (self->viewModel->folioNumber.value() != asked)
+                if (self->viewModel->folioNumber.value() != folio)
                     return; // another folio was chosen meanwhile: its own list decides
-                self->updateSchemeData(reply.payload);
+                self->updateSchemeData(reply.payload, asked);
             },
             [weak](std::exception_ptr const& error) {
                 if (auto self = weak.lock())
@@ -212,7 +213,7 @@ void InstantRedeemSourceSchemeViewController::fetchSchemeAndBankList()
         .disposed(disposeBag);
 }
 
-void InstantRedeemSourceSchemeViewController::updateSchemeData(std::optional<SchemeAndBankListViewModel> const& schemeAndBankData)
+void InstantRedeemSourceSchemeViewController::updateSchemeData(std::optional<SchemeAndBankListViewModel> const& schemeAndBankData, EditingMoment const& asked)
 {
     viewModel->schemeAndBankListViewModel = schemeAndBankData;
     viewModel->schemeNameForSavedTransaction();
@@ -220,7 +221,7 @@ void InstantRedeemSourceSchemeViewController::updateSchemeData(std::optional<Sch
         availableAmountLabel->setText(viewModel->maxAmount.value());
         return;
     }
-    reloadPicker();
+    reloadPicker(asked);
 }
 
 void InstantRedeemSourceSchemeViewController::showSchemeRows()
@@ -232,11 +233,11 @@ void InstantRedeemSourceSchemeViewController::showSchemeRows()
         [this](int row) { viewModel->updateSchemeData(row); }, 50);
 }
 
-void InstantRedeemSourceSchemeViewController::reloadPicker()
+void InstantRedeemSourceSchemeViewController::reloadPicker(EditingMoment const& asked)
 {
     showSchemeRows();
     if (viewModel->isSchemeList())
-        schemeTextField->becomeFirstResponder();
+        asked.raise(schemeTextField);
 }
 
 void InstantRedeemSourceSchemeViewController::listButtonTapped()

@@ -2,6 +2,7 @@
 // eligible folio and one of its instantly redeemable schemes.
 #pragma once
 
+#include "app/Helper/EditingMoment.h"
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Helper/ToastMessage.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/WizardPage.h"
@@ -69,8 +70,9 @@ public:
     void setUpView();
     void setupFolioPicker();
     void listButtonTapped();
-    /// Shows the schemes in the picker, opening it when there are some.
-    void reloadPicker();
+    /// Shows the schemes in the picker, opening it when there are some and no field took the
+    /// editing since `asked` (a reply's request; now, for a tap).
+    void reloadPicker(EditingMoment const& asked = EditingMoment());
     void schemeDoneTapped();
     void schemeCancelTapped();
     void folioDoneTapped();
@@ -88,7 +90,7 @@ private:
     void dataBinding();
     void fetchFolioList();
     void fetchSchemeAndBankList();
-    void updateSchemeData(std::optional<SchemeAndBankListViewModel> const& schemeAndBankData);
+    void updateSchemeData(std::optional<SchemeAndBankListViewModel> const& schemeAndBankData, EditingMoment const& asked);
     void setValuesHidden(bool hidden);
     /// The scheme field's picker shows the view model's schemes as they are now.
     void showSchemeRows();

@@ -4,6 +4,7 @@
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/EnabledLook.h"
+#include "app/Helper/EditingMoment.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
 #include "app/Modules/InitiateTransaction/Common/View/NetbankingPopupViewController.h"
@@ -173,15 +174,16 @@ void CardTypeSelctionViewController::accountNumber()
 
 void CardTypeSelctionViewController::fetchAccountNumber()
 {
+    EditingMoment asked;
     trackRequest(viewModel->accountNumberList(API), viewModel->activity)
         .subscribe(
-            [this](AccountNumberRowsReply const& reply) {
+            [this, asked](AccountNumberRowsReply const& reply) {
                 if (!reply.success) {
                     showToastMessage(reply.message);
                     return;
                 }
                 accountNumbers = reply.payload;
-                accNumberField->becomeFirstResponder();
+                asked.raise(accNumberField);
             },
             [this](std::exception_ptr error) {
                 showToastMessage(rx::localizedDescription(error));

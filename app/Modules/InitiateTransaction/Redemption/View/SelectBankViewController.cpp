@@ -3,6 +3,7 @@
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/DarkContentLabel.h"
+#include "app/Helper/EditingMoment.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/DataController/TransactionDataController.h"
 #include "app/Modules/InitiateTransaction/Common/View/InputToolbar.h"
@@ -157,9 +158,10 @@ void SelectBankViewController::bankList()
         return;
     auto weak = weakSelfAs<SelectBankViewController>();
     auto page = [weak] { return weak.lock(); };
+    EditingMoment asked;
     trackRequest(viewModel->bankList(API), activity)
         .subscribe(
-            [page](BankRowsReply const& reply) {
+            [page, asked](BankRowsReply const& reply) {
                 auto self = page();
                 if (!self || !reply.success || !reply.payload)
                     return;
@@ -167,7 +169,7 @@ void SelectBankViewController::bankList()
                 // Only rows open the picker: a focus with none would ask again, and a folio
                 // without payout banks would ask without end.
                 if (!self->bankViewModels.empty())
-                    self->bankTextField->becomeFirstResponder();
+                    asked.raise(self->bankTextField);
             },
             [page](std::exception_ptr const& error) {
                 if (auto self = page())

@@ -3,6 +3,7 @@
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/FormRows.h"
 #include "app/Modules/InitiateTransaction/Common/View/DistributorOptionViewController.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -185,6 +186,40 @@ TEST_F(DistributorOptionScreenTest, aFolioStartsFromItsPreviousDistributor)
     EXPECT_TRUE(validity.lastReport());
 }
 
+// How the ARN's editing ends decides where the editing goes once its EUINs arrive: ended with
+// nothing else taken (Done), the EUIN field opens its wheel; next goes on to the sub-broker's ARN,
+// which keeps the keys when the list comes.
+TEST_F(DistributorOptionScreenTest, theEuinWheelOpensOnlyWhenNoOtherFieldTookTheEditing)
+{
+    auto page = showPage();
+    ASSERT_TRUE(driver.tap(page->distributorYesButton));
+    auto twoEuins = Dict::array({ Dict { { "euinName", "Bo" }, { "euinCode", "E7" } }, Dict { { "euinName", "Cy" }, { "euinCode", "E8" } } });
+    script("/getEuin/ARN-12345", euins("XYZ", twoEuins));
+    enterArn(page->arnTextField, "12345");
+    ASSERT_TRUE(page->euinNumberTextField->isEnabled()) << "a list arrived: the EUIN field could take the editing";
+
+    struct Case {
+        char const* ending;
+        std::function<void()> endArn;
+        CustomTextField* editing;
+    } const cases[] = {
+        { "Done", [&] { driver.dismissKeyboard(); }, page->euinNumberTextField },
+        { "next", [&] { ASSERT_TRUE(services::KeyboardManager::shared().goNext(*page->arnTextField)); }, page->subBrokerArnTxtField },
+    };
+    for (auto const& row : cases) {
+        SCOPED_TRACE(row.ending);
+        driver.dismissKeyboard();
+        script("/getEuin/ARN-678", euins("PQR", twoEuins));
+        ASSERT_TRUE(driver.tap(page->arnTextField));
+        driver.clear(page->arnTextField);
+        driver.type(page->arnTextField, "678");
+        row.endArn();
+        settle();
+        EXPECT_EQ(page->titleForRow(1), "Cy - E8") << "the list arrived";
+        EXPECT_TRUE(row.editing->isFirstResponder());
+    }
+}
+
 // Where a row's floating caption starts, and where it ends with its warning, in the part.
 double captionTop(ui::View const& row)
 {
@@ -200,6 +235,43 @@ double footWithWarning(ui::View const& row)
 }
 
 using DistributorOnAPhoneTest = test::OnEachPhone<DistributorOptionScreenTest>;
+
+// A list arriving while the investor types the sub-broker's code, at once or late, takes none of
+// the keys and does not scroll the field away: the EUIN field stays closed.
+TEST_P(DistributorOnAPhoneTest, anArrivingEuinListLeavesTheSubBrokerCodeBeingTyped)
+{
+    auto page = showPage();
+    ASSERT_TRUE(driver.tap(page->distributorYesButton));
+    auto twoEuins = Dict::array({ Dict { { "euinName", "Bo" }, { "euinCode", "E7" } }, Dict { { "euinName", "Cy" }, { "euinCode", "E8" } } });
+    script("/getEuin/ARN-12345", euins("XYZ", twoEuins));
+    enterArn(page->arnTextField, "12345");
+    ASSERT_TRUE(page->euinNumberTextField->isEnabled());
+
+    for (double delay : { 0.0, 1.2 }) {
+        SCOPED_TRACE(delay);
+        auto reply = euins("PQR", twoEuins);
+        reply.delay = delay;
+        script("/getEuin/ARN-678", reply);
+        ASSERT_TRUE(driver.tap(page->arnTextField));
+        driver.clear(page->arnTextField);
+        driver.type(page->arnTextField, "678");
+        ASSERT_TRUE(driver.tap(page->subBrokerCodeTxtField));
+        driver.clear(page->subBrokerCodeTxtField);
+        driver.type(page->subBrokerCodeTxtField, "SUBBR");
+        driver.advance(delay);
+        driver.type(page->subBrokerCodeTxtField, "OKER01");
+        settle();
+        EXPECT_EQ(page->titleForRow(1), "Cy - E8") << "the list arrived";
+        EXPECT_EQ(page->subBrokerCodeTxtField->text(), "SUBBROKER01");
+        EXPECT_TRUE(page->subBrokerCodeTxtField->isFirstResponder());
+        EXPECT_FALSE(page->euinNumberTextField->isFirstResponder());
+        double keyboardTop = GetParam().height - services::KeyboardManager::shared().coveredHeight(*page->subBrokerCodeTxtField);
+        EXPECT_LE(test::frameInWindow(*page->subBrokerCodeTxtField).maxY(), keyboardTop);
+        EXPECT_GE(test::frameInWindow(*page->subBrokerCodeTxtField).minY(), test::frameInWindow(*page->scrollView).minY());
+        driver.dismissKeyboard();
+        settle();
+    }
+}
 
 // The distributor's and the sub-broker's names take their fields' own room: the EUIN rows stand
 // where they stood, and the part and the page end under them, whichever of the EUIN field and

@@ -245,6 +245,24 @@ TEST_F(LoginScreenTest, aPasswordSignInOpensTheOtpScreenWithTheReplysLinkAndMess
     EXPECT_EQ(otp->delegate.lock().get(), static_cast<OTPSuccessProtocol*>(screen.get()));
 }
 
+// Correcting the user ID while the OTP is on its way, the investor keeps every key typed there.
+TEST_F(LoginScreenTest, aLateOtpLeavesTheUserIdBeingCorrected)
+{
+    auto slow = test::envelope(true, "Success", Dict { { "secretLink", "L1" }, { "message", "OTP sent" } });
+    slow.delay = 1;
+    script("/login/otp/generate", slow);
+    typeInto(screen->userNameTextField, "demo.investor");
+    ASSERT_TRUE(driver.tap(screen->loginOptionButton));
+    ASSERT_TRUE(driver.tap(screen->sendOtpButton));
+    ASSERT_TRUE(driver.tap(screen->userNameTextField));
+    ASSERT_TRUE(driver.type(screen->userNameTextField, "s"));
+    driver.advance(1);
+    driver.type(screen->userNameTextField, "2");
+    EXPECT_TRUE(driver.isTextShown("OTP sent")) << "the OTP came";
+    EXPECT_EQ(screen->userNameTextField->text(), "demo.investors2");
+    EXPECT_TRUE(screen->userNameTextField->isFirstResponder());
+}
+
 TEST_F(LoginScreenTest, anOtpSignInSendsTheNewestOtpsLinkAndOpensThePanScreen)
 {
     script("/login/otp/generate", test::envelope(true, "Success", Dict { { "secretLink", "L1" }, { "message", "OTP sent" } }));

@@ -119,6 +119,21 @@ TEST_F(RolloverScreenTest, anEmptyOrFailedSchemeListSaysSoAndRetryAsksAgain)
     EXPECT_EQ(screen->tableView->numberOfRows(0), 1);
 }
 
+// The folio wheel the investor opened and closed while the folios loaded stays closed when they come.
+TEST_F(RolloverScreenTest, aLateFolioListDoesNotReopenTheWheelClosedMeanwhile)
+{
+    script("/rollover/applicable", test::envelope(true, "OK", Dict { { "schemes", Dict::array({ schemeRecord("RS1", "Fund A") }) } }));
+    auto screen = open();
+    auto slow = test::envelope(true, "OK", Dict { { "folioList", Dict::array({ Dict { { "folioNumber", "F1" } } }) } });
+    slow.delay = 1;
+    script("/folio/active-list", slow);
+    ASSERT_TRUE(driver.tap(screen->historyButton));
+    ASSERT_TRUE(driver.tap(screen->folioTextField));
+    driver.dismissKeyboard();
+    driver.advance(1);
+    EXPECT_FALSE(screen->folioTextField->isFirstResponder());
+}
+
 TEST_F(RolloverScreenTest, theHistoryOfTheChosenFolioListsCancelledRequestsFirst)
 {
     script("/rollover/applicable", test::envelope(true, "OK", Dict { { "schemes", Dict::array({ schemeRecord("RS1", "Fund A") }) } }));

@@ -108,6 +108,25 @@ TEST(StatementRecords, eachKindSendsItsOwnKeys)
     EXPECT_EQ(AccountStatementViewModel::endPoint(StatementsTypeEnum::dividendStatement), EndPointUrl::dividendStatement);
 }
 
+// The investor back on the folio wheel before a slow scheme list arrives keeps it: the list opens
+// no wheel over the field taken meanwhile.
+TEST_F(StatementsTest, aLateSchemeListLeavesTheFieldTakenMeanwhile)
+{
+    script("/folio/active-list", test::folioListReply({ "F1", "F2" }));
+    auto slow = test::schemeListReply({ { "Scheme One", "S1" } });
+    slow.delay = 1;
+    script("/folio/schemes", slow);
+    auto* form = openForm(0);
+    ASSERT_NE(form, nullptr);
+    pick(*form, 0, std::nullopt);
+    ASSERT_TRUE(driver.tap(form->folioNumberTextField));
+    driver.advance(1);
+    ASSERT_NE(test::pickerOf(form->schemeNameTextField), nullptr);
+    EXPECT_EQ(test::pickerOf(form->schemeNameTextField)->textForRow(1, 0), "Scheme One") << "the list arrived";
+    EXPECT_TRUE(form->folioNumberTextField->isFirstResponder());
+    EXPECT_FALSE(form->schemeNameTextField->isFirstResponder());
+}
+
 TEST_F(StatementsTest, theListOffersFiveKindsAndTheAccountStatementSendsTheChosenFolioForAllSchemes)
 {
     script("/folio/active-list", test::folioListReply({ "F1", "F2" }));

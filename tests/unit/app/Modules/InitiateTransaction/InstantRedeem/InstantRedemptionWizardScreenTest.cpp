@@ -121,6 +121,17 @@ TEST_F(InstantRedemptionWizardScreenTest, aNewFlowTakesTheFirstActiveFolioAndFoc
     EXPECT_TRUE(isToastShown("No folio found"));
 }
 
+// A field the investor takes before the folio picker's turn keeps the editing.
+TEST_F(InstantRedemptionWizardScreenTest, theFolioPickerDoesNotOpenOverAFieldTakenMeanwhile)
+{
+    script("/folio/active/instantRedemption", test::envelope(true, "OK", redeemFolios));
+    auto wizard = showWizard();
+    auto& page = sourcePage(*wizard);
+    page.schemeTextField->becomeFirstResponder();
+    shell.clock.advance(0.4);
+    EXPECT_FALSE(page.folioTextField->isFirstResponder());
+}
+
 TEST_F(InstantRedemptionWizardScreenTest, theSchemesMaximumDecidesNext)
 {
     auto wizard = wizardWithList(Dict::array({ liquidScheme("A", "1234.567"), liquidScheme("B", "0"), liquidScheme("C", 5000) }));

@@ -69,6 +69,21 @@ protected:
     test::BundleSettingScope gateway { "PaymentGatewayURL", "https://pg.test" };
 };
 
+// Back on the bank wheel before a slow account list arrives, the investor keeps it.
+TEST_F(NetBankingScreenTest, aLateAccountListLeavesTheBankWheelTakenMeanwhile)
+{
+    script("/bank/list", banks());
+    auto screen = showScreen(test::purchaseOf(250000, "EQUITY"));
+    auto slow = test::envelope(true, "OK", Dict::parse(R"({"accountNumbers":["111","222"]})"));
+    slow.delay = 1;
+    script("/bank/account", slow);
+    chooseBank(*screen, 0);
+    ASSERT_TRUE(driver.tap(screen->bankTextField));
+    driver.advance(1);
+    EXPECT_TRUE(screen->bankTextField->isFirstResponder());
+    EXPECT_FALSE(screen->accNumberField->isFirstResponder());
+}
+
 TEST_F(NetBankingScreenTest, aTpvBankNeedsAnAccountAndALargePurchaseIsAdvisedRtgs)
 {
     script("/bank/list", banks());
