@@ -56,16 +56,16 @@ protected:
     std::shared_ptr<test::RecordingOpener> opener = std::make_shared<test::RecordingOpener>();
 };
 
-// A search the investor opened and put away while the list loaded stays away when it comes.
+// A search opened and put away while the list loaded (by the app: the progress overlay keeps a
+// finger off its button) stays away when the list comes.
 TEST_F(SchemeListScreenTest, aLateListDoesNotReopenASearchPutAway)
 {
     auto slow = test::envelope(true, "OK", Dict { { "schemeList", Dict::array({ test::scheme("A", "Large Cap Fund", "EQUITY") }) } });
     slow.delay = 1;
     script("/scheme/ALL/switchenabled/false/false", slow);
     auto list = openTargetList();
-    ASSERT_TRUE(driver.tap(list->searchButton));
-    ASSERT_TRUE(list->searchBar->isFirstResponder());
-    ASSERT_TRUE(driver.tap("dismissSearchButton"));
+    ASSERT_TRUE(list->searchBar->becomeFirstResponder());
+    list->searchBar->resignFirstResponder();
     driver.advance(1);
     EXPECT_EQ(shownCodes(*list), std::vector<std::string> { "A" });
     EXPECT_FALSE(list->searchBar->isFirstResponder());

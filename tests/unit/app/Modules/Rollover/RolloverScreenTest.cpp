@@ -119,7 +119,8 @@ TEST_F(RolloverScreenTest, anEmptyOrFailedSchemeListSaysSoAndRetryAsksAgain)
     EXPECT_EQ(screen->tableView->numberOfRows(0), 1);
 }
 
-// The folio wheel the investor opened and closed while the folios loaded stays closed when they come.
+// The folio wheel opened and closed while the folios loaded (the progress overlay keeps a finger
+// off it, so the app opens it here) stays closed when they come.
 TEST_F(RolloverScreenTest, aLateFolioListDoesNotReopenTheWheelClosedMeanwhile)
 {
     script("/rollover/applicable", test::envelope(true, "OK", Dict { { "schemes", Dict::array({ schemeRecord("RS1", "Fund A") }) } }));
@@ -128,7 +129,7 @@ TEST_F(RolloverScreenTest, aLateFolioListDoesNotReopenTheWheelClosedMeanwhile)
     slow.delay = 1;
     script("/folio/active-list", slow);
     ASSERT_TRUE(driver.tap(screen->historyButton));
-    ASSERT_TRUE(driver.tap(screen->folioTextField));
+    ASSERT_TRUE(screen->folioTextField->becomeFirstResponder());
     driver.dismissKeyboard();
     driver.advance(1);
     EXPECT_FALSE(screen->folioTextField->isFirstResponder());

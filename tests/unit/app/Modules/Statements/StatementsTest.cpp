@@ -108,8 +108,8 @@ TEST(StatementRecords, eachKindSendsItsOwnKeys)
     EXPECT_EQ(AccountStatementViewModel::endPoint(StatementsTypeEnum::dividendStatement), EndPointUrl::dividendStatement);
 }
 
-// The investor back on the folio wheel before a slow scheme list arrives keeps it: the list opens
-// no wheel over the field taken meanwhile.
+// The folio wheel taken before a slow scheme list arrives (by the app: the progress overlay keeps
+// a finger off it) keeps the editing: the list opens no wheel over the field taken meanwhile.
 TEST_F(StatementsTest, aLateSchemeListLeavesTheFieldTakenMeanwhile)
 {
     script("/folio/active-list", test::folioListReply({ "F1", "F2" }));
@@ -119,7 +119,7 @@ TEST_F(StatementsTest, aLateSchemeListLeavesTheFieldTakenMeanwhile)
     auto* form = openForm(0);
     ASSERT_NE(form, nullptr);
     pick(*form, 0, std::nullopt);
-    ASSERT_TRUE(driver.tap(form->folioNumberTextField));
+    ASSERT_TRUE(form->folioNumberTextField->becomeFirstResponder());
     driver.advance(1);
     ASSERT_NE(test::pickerOf(form->schemeNameTextField), nullptr);
     EXPECT_EQ(test::pickerOf(form->schemeNameTextField)->textForRow(1, 0), "Scheme One") << "the list arrived";

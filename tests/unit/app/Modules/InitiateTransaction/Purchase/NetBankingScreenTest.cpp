@@ -69,7 +69,8 @@ protected:
     test::BundleSettingScope gateway { "PaymentGatewayURL", "https://pg.test" };
 };
 
-// Back on the bank wheel before a slow account list arrives, the investor keeps it.
+// The bank wheel taken again before a slow account list arrives (by the app: the progress overlay
+// keeps a finger off it) keeps the editing.
 TEST_F(NetBankingScreenTest, aLateAccountListLeavesTheBankWheelTakenMeanwhile)
 {
     script("/bank/list", banks());
@@ -78,7 +79,7 @@ TEST_F(NetBankingScreenTest, aLateAccountListLeavesTheBankWheelTakenMeanwhile)
     slow.delay = 1;
     script("/bank/account", slow);
     chooseBank(*screen, 0);
-    ASSERT_TRUE(driver.tap(screen->bankTextField));
+    ASSERT_TRUE(screen->bankTextField->becomeFirstResponder());
     driver.advance(1);
     EXPECT_TRUE(screen->bankTextField->isFirstResponder());
     EXPECT_FALSE(screen->accNumberField->isFirstResponder());

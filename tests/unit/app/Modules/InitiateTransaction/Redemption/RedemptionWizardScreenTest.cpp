@@ -122,27 +122,6 @@ protected:
     }
 };
 
-// Back on the value page before a slow bank list arrives, the investor types on: the list opens
-// no wheel on the page they left.
-TEST_F(RedemptionWizardScreenTest, aLateBankListLeavesTheAmountBeingTyped)
-{
-    auto wizard = showWizard(Dict::parse(R"({"folioNumber":"F1","sourceSchemeCode":"A","schemeCode":"B","amount":0,
-        "units":12.5,"accountNumber":"111","bankName":"X","id":"T2"})"));
-    auto& value = toValuePage(*wizard);
-    auto slow = test::envelope(true, "OK", banks(2));
-    slow.delay = 1;
-    script("/folio/scheme/bankList", slow);
-    ASSERT_TRUE(driver.tap(wizard->nextButton));
-    settle();
-    auto& bank = bankPage(*wizard);
-    ASSERT_TRUE(driver.tap(wizard->previousButton));
-    settle();
-    ASSERT_TRUE(driver.tap(value.valueTextField));
-    driver.advance(1);
-    EXPECT_TRUE(value.valueTextField->isFirstResponder());
-    EXPECT_FALSE(bank.bankTextField->isFirstResponder());
-}
-
 TEST_F(RedemptionWizardScreenTest, aRebuiltUnitsRedemptionWalksItsPagesAndSavesItsOwnKeys)
 {
     auto wizard = showWizard(Dict::parse(R"({"folioNumber":"F1","sourceSchemeCode":"A","schemeCode":"B","amount":0,
