@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBar.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
@@ -323,8 +324,9 @@ void keepPlace(ui::ScrollView& form, std::weak_ptr<ui::ScrollView> const& lentTo
 
 // The texts a plain form shows as its own rule: under its lowest field, above the first control
 // under that (its action), with no picture or box over or after them (not a caption over a
-// picture, nor a picture's words); outside its fields and lists.
-std::vector<ui::Label*> formRules(ui::View& form)
+// picture, nor a picture's words); outside its fields and lists; and changed or come since
+// `before` (the texts when the keyboard came): a caption that stood there is no rule.
+std::vector<ui::Label*> formRules(ui::View& form, std::unordered_map<ui::Label const*, std::string> const& before)
 {
     std::vector<ui::Label*> rules;
     if (dynamic_cast<ui::ScrollView const*>(&form) && typeid(form) != typeid(ui::ScrollView))
@@ -358,6 +360,8 @@ std::vector<ui::Label*> formRules(ui::View& form)
     look(form);
     // Words over a picture, or a caption over one, are the picture's.
     std::erase_if(rules, [&](ui::Label* rule) {
+        if (auto stood = before.find(rule); stood != before.end() && stood->second == shownText(*rule, form))
+            return true;
         Extent shown = shownExtent(*rule);
         return shown.bottom > firstControl + 0.5 || std::ranges::any_of(others, [&](Extent const& other) {
             return other.top < firstControl && other.bottom > shown.top + 0.5;
@@ -458,6 +462,8 @@ void KeyboardManager::reset()
     watched_.reset();
     texts_.clear();
     raised_.clear();
+    restingForm_.reset();
+    restingTexts_.clear();
     enable = true;
     shouldResignOnTouchOutside = false;
     enableAutoToolbar = true;
@@ -520,6 +526,10 @@ void KeyboardManager::scrollIntoSight(ui::View& responder)
         texts_.clear();
         raised_.clear();
         readTexts(*form, false);
+        if (restingForm_.lock().get() != form) {
+            restingForm_ = form->weak_from_this();
+            restingTexts_ = texts_;
+        }
         typed_ = typedText(responder);
         shape_ = shapeOf(responder, *form);
     }
@@ -627,6 +637,8 @@ void KeyboardManager::editingEnded()
         restShowingRaised(*field, *watched);
     texts_.clear();
     raised_.clear();
+    restingForm_.reset();
+    restingTexts_.clear();
     typed_.clear();
     shape_.clear();
 }
@@ -640,7 +652,7 @@ void KeyboardManager::restShowingRaised(ui::View& field, ui::View& form)
     bool raised = !raised_.empty();
     auto [top, bottom] = roomOf(form, 0);
     bool cut = false;
-    for (ui::Label* rule : formRules(form)) {
+    for (ui::Label* rule : formRules(form, restingTexts_)) {
         Extent shown = shownExtent(*rule);
         bool whole = shown.top >= top - 0.5 && shown.bottom <= bottom + 0.5;
         if (whole || std::ranges::any_of(raised_, [rule](auto const& weak) { return weak.lock().get() == rule; }))
@@ -767,6 +779,8 @@ void KeyboardManager::lift(ui::View& bar, ui::View& holder, ui::View& field, dou
         double cut = box.maxY() - frame.minY();
         box.size.height -= cut;
         sibling->setFrame(box);
+        if (auto* table = dynamic_cast<ui::TableView*>(sibling.get()))
+            table->setRowsKeptBelow(cut);
         cut_.push_back({ sibling, cut, sibling->clipsToBounds() });
         sibling->setClipsToBounds(true);
     }
@@ -788,6 +802,8 @@ void KeyboardManager::lowerControls()
             box.size.height += cut;
             part->setFrame(box);
             part->setClipsToBounds(clipped);
+            if (auto* table = dynamic_cast<ui::TableView*>(part.get()))
+                table->setRowsKeptBelow(0);
         }
     }
     cut_.clear();

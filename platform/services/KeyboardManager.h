@@ -51,7 +51,8 @@ KeyboardViews keyboardViewsOf(ui::View& responder);
 /// page rests where what the editing raised shows whole without the keyboard, clear of the bars,
 /// as far as it fits with the field: the texts its typing or its end changed and, where a bar
 /// would cut it, the form's own rule (the texts under its lowest field, above the action under
-/// them).
+/// them) when it changed or came while the keyboard was up. A caption that stood there before
+/// is no rule: with nothing typed, nothing moves.
 ///
 /// Its toolbar moves the editing between the fields of the page in reading order (previous,
 /// next) and ends it (Done); a field with a toolbar of its own shows that one instead. Defaults
@@ -91,9 +92,11 @@ public:
     /// and its toolbar are on, and the responder has no accessory view of its own.
     bool showsToolbar(ui::View& responder) const;
     /// The fields the toolbar moves between while `responder` edits: the text fields and text
-    /// views of its page (the view of the nearest controller around it) a person can edit now
-    /// (shown, enabled, taking touches, not clipped away), in reading order: by their place on
-    /// the screen, top to bottom, then left to right. The responder itself is always among them.
+    /// views of its page (the view of the nearest controller around it) a person can edit (shown,
+    /// enabled, taking touches, not clipped away; covered or not: a list cut short under a bar
+    /// riding over the keyboard or a wheel keeps the rows it covers), in reading order: by their
+    /// place on the screen, top to bottom, then left to right. The responder itself is always
+    /// among them.
     std::vector<ui::View*> toolbarFields(ui::View& responder) const;
     /// Whether the toolbar offers previous (next) while `responder` edits: a field before (after)
     /// it in that order. Past the form's ends the button shows disabled.
@@ -139,6 +142,10 @@ private:
     std::weak_ptr<ui::View> watched_;
     std::unordered_map<ui::Label const*, std::string> texts_;
     std::vector<std::weak_ptr<ui::Label>> raised_;
+    // The form the keyboard came up for, and its labels' texts then: what changed or appeared
+    // since (through any of its fields) may be its rule; what stood there before is not.
+    std::weak_ptr<ui::View> restingForm_;
+    std::unordered_map<ui::Label const*, std::string> restingTexts_;
     std::string typed_;
     std::vector<double> shape_;
     bool recheckQueued_ = false;

@@ -278,7 +278,7 @@ void TableView::updateVisibleCells()
     updating_ = true;
     auto weak = weak_from_this();
     double top = contentOffset().y;
-    double bottom = top + bounds().height();
+    double bottom = top + bounds().height() + rowsKeptBelow_;
     double width = bounds().width();
     auto onScreen = [&](double y, double height) { return height > 0 && y < bottom && y + height > top; };
 
@@ -373,6 +373,14 @@ void TableView::layoutSubviews()
     if (contentSize().width != bounds().width())
         computeLayout();
     updateVisibleCells();
+}
+
+void TableView::setRowsKeptBelow(double points)
+{
+    if (points == rowsKeptBelow_)
+        return;
+    rowsKeptBelow_ = points;
+    setNeedsLayout();
 }
 
 void TableView::contentOffsetDidChange()

@@ -147,6 +147,10 @@ public:
     View* headerView(int forSection);
     View* footerView(int forSection);
     Rect rectForRow(IndexPath indexPath);
+    /// Points under the table's foot whose rows stay laid out as on screen: a bar riding over the
+    /// keyboard cuts the table short for a while, and the rows it covers stay there, as they
+    /// stay under the keyboard, so that the keyboard bar's next reaches their fields.
+    void setRowsKeptBelow(double points);
     void scrollToRow(IndexPath indexPath, TableViewScrollPosition position, bool animated);
 
     // Selection
@@ -214,6 +218,7 @@ private:
     detail::DisplayObservers displayObservers_;
     bool needsReload_ = true;
     bool updating_ = false;
+    double rowsKeptBelow_ = 0;
 };
 
 }

@@ -9,6 +9,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
@@ -524,16 +526,19 @@ TEST_F(KeyboardManagerTest, theToolbarsNextAndPreviousWalkTheFieldsInReadingOrde
     EXPECT_TRUE(fields[0]->isFirstResponder());
 }
 
-// The form's own rule under its last field (what its fields add up to), shown before the keyboard
-// came: while the last field is typed the page moves no farther than that field needs, leaving the
-// rule under the bar; once the keyboard goes, the page rests where the rule shows whole. A rule
-// already whole moves nothing.
+// The form's own rule under its last field (what its fields add up to), come with a key typed in
+// an earlier field: while the last field is typed the page moves no farther than that field
+// needs, leaving the rule under the bar; once the keyboard goes, the page rests where the rule
+// shows whole. A rule already whole moves nothing.
 TEST_F(KeyboardManagerTest, theFormsRuleLeftUnderTheBarShowsWholeOnceTheKeyboardGoes)
 {
     auto rule = warning({ 24, 16 + 70 * 12, 300, 30 });
-    rule->setText("Sum of all installments should be 100");
+    fields[10]->addTarget(ui::ControlEvent::EditingChanged, [rule] { rule->setText("Sum of all installments should be 100"); });
     scroll->addSubview(std::make_shared<ui::Button>(ui::Rect(24, 16 + 70 * 12 + 40, 300, 48)));
     scroll->setContentSize({ scroll->contentSize().width, 16 + 70 * 12 + 200 });
+    ASSERT_TRUE(driver.tap(fields[10].get()));
+    ASSERT_TRUE(driver.type(fields[10].get(), "5"));
+    scroll->setContentOffset({ 0, 0 }); // the investor scrolls up, then taps the last field
     ASSERT_TRUE(driver.tap(fields.back().get()));
     driver.settle();
     ASSERT_GT(bottomOnScreen(*rule), topOnScreen(*bar)) << "under the bar while the field edits";
@@ -551,6 +556,124 @@ TEST_F(KeyboardManagerTest, theFormsRuleLeftUnderTheBarShowsWholeOnceTheKeyboard
     EXPECT_EQ(scroll->contentOffset().y, offset);
 }
 
+}
+
+// A caption under the last field that stood there before the keyboard came is no rule of the
+// form's: a field tapped and left with nothing typed, by the keyboard or a wheel, moves nothing,
+// though a bar cuts the caption; a warning its typing brings there comes whole into sight.
+TEST_F(KeyboardManagerTest, aCaptionUnderTheLastFieldStaysWhereItIsWhenNothingWasTyped)
+{
+    // Six fields, the last one clear of a wheel at rest, its caption under the bar's top, the
+    // action under that.
+    for (size_t index = 6; index < fields.size(); ++index)
+        fields[index]->setHidden(true);
+    double barTop = topOnScreen(*bar) - 88;
+    auto& last = *fields[5];
+    last.setFrame({ 24, barTop - 244, 300, 44 });
+    auto caption = warning({ 24, barTop + 10, 300, 30 });
+    scroll->addSubview(std::make_shared<ui::Button>(ui::Rect(24, barTop + 60, 300, 48)));
+    scroll->setContentSize({ scroll->contentSize().width, barTop + 300 });
+    struct Case {
+        char const* why;
+        char const* caption;
+        bool wheel;
+        char const* typed;
+    } const cases[] = {
+        { "the keyboard, nothing typed", "Political Exposure", false, nullptr },
+        { "a wheel, nothing turned", "Political Exposure", true, nullptr },
+        { "a warning the typing brought", "", false, "7" },
+    };
+    for (auto const& each : cases) {
+        SCOPED_TRACE(each.why);
+        scroll->setContentOffset({ 0, 0 });
+        caption->setText(each.caption);
+        last.setText("");
+        last.inputView = each.wheel ? std::make_shared<ui::View>(ui::Rect(0, 0, 375, 216)) : nullptr;
+        ASSERT_TRUE(driver.tap(&last));
+        driver.settle();
+        ASSERT_EQ(scroll->contentOffset().y, 0) << "the field stands clear of what covers the foot";
+        if (each.typed) {
+            ASSERT_TRUE(driver.type(&last, each.typed));
+            caption->setText("Please enter a valid value");
+            driver.settle();
+        }
+        ASSERT_TRUE(driver.dismissKeyboard());
+        driver.settle();
+        if (each.typed) {
+            EXPECT_LE(bottomOnScreen(*caption), topOnScreen(*bar)) << "the warning shows whole";
+        } else {
+            EXPECT_EQ(scroll->contentOffset().y, 0) << "nothing moves";
+            EXPECT_GT(bottomOnScreen(*caption), topOnScreen(*bar));
+        }
+    }
+}
+
+// A sheet on the small phone: a list of date rows over a Done at its foot. With a row's wheel up,
+// Done rides over it and cuts the list short; next still goes on to the rows Done and the wheel
+// cover, each scrolled up into sight above Done, and previous walks back to the first.
+TEST(KeyboardManagerSheetTest, nextAndPreviousReachTheRowsARidingBarCoversAndBringThemIntoSight)
+{
+    test::PhoneScreen phone({ 320, 568 });
+    services::KeyboardManager::shared().reset();
+    test::ManualClockScope clock;
+    ui::Window window;
+    ui::testing::Driver driver { window };
+    auto sheet = std::make_shared<ui::ViewController>();
+    sheet->view()->setFrame({ 0, 0, 320, 568 });
+    struct Rows final : ui::TableViewDataSource {
+        int numberOfRowsInSection(ui::TableView&, int) override { return 6; }
+        std::shared_ptr<ui::TableViewCell> cellForRowAt(ui::TableView&, ui::IndexPath indexPath) override
+        {
+            auto cell = std::make_shared<ui::TableViewCell>();
+            auto field = std::make_shared<ui::TextField>(ui::Rect(16, 8, 288, 44));
+            field->name = "row" + std::to_string(indexPath.row);
+            field->inputView = std::make_shared<ui::View>(ui::Rect(0, 0, 320, 216));
+            cell->contentView()->addSubview(field);
+            return cell;
+        }
+    };
+    auto rows = std::make_shared<Rows>();
+    auto table = std::make_shared<ui::TableView>(ui::Rect(0, 88, 320, 568 - 88 - 72), ui::TableViewStyle::Plain);
+    table->rowHeight = 60;
+    table->dataSource = rows;
+    auto done = std::make_shared<ui::Button>(ui::Rect(16, 568 - 60, 288, 48));
+    sheet->view()->addSubview(table);
+    sheet->view()->addSubview(done);
+    window.setRootViewController(sheet);
+    window.makeKeyAndVisible();
+    clock.runUntilIdle();
+
+    auto& keyboard = services::KeyboardManager::shared();
+    auto fieldOf = [&](int row) { return driver.find<ui::TextField>("row" + std::to_string(row)); };
+    auto inSight = [&](int row) {
+        SCOPED_TRACE(row);
+        auto* field = fieldOf(row);
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->isFirstResponder());
+        EXPECT_GE(test::frameInWindow(*field).minY(), 88);
+        EXPECT_LE(test::frameInWindow(*field).maxY(), test::frameInWindow(*done).minY()) << "clear of Done";
+    };
+    ASSERT_TRUE(driver.tap(fieldOf(1)));
+    clock.runUntilIdle();
+    ASSERT_LE(test::frameInWindow(*table).maxY(), test::frameInWindow(*done).minY()) << "the list cut at Done";
+    ASSERT_GT(60 * 3 + 88, test::frameInWindow(*done).minY()) << "row 3 lies under Done";
+    for (int row = 2; row < 6; ++row) {
+        auto* from = window.currentFirstResponder();
+        ASSERT_TRUE(keyboard.canGoNext(*from)) << row;
+        ASSERT_TRUE(keyboard.goNext(*from)) << row;
+        clock.runUntilIdle();
+        inSight(row);
+    }
+    EXPECT_FALSE(keyboard.canGoNext(*window.currentFirstResponder())) << "no row after the last";
+    for (int row = 4; row >= 0; --row) {
+        ASSERT_TRUE(keyboard.goPrevious(*window.currentFirstResponder())) << row;
+        clock.runUntilIdle();
+        inSight(row);
+    }
+    ASSERT_TRUE(driver.dismissKeyboard());
+    clock.runUntilIdle();
+    EXPECT_EQ(test::frameInWindow(*table).maxY(), 568 - 72) << "the list ends at Done's place again";
+    services::KeyboardManager::shared().reset();
 }
 
 namespace {

@@ -488,6 +488,36 @@ TEST_P(FolioDetailsOnAPhoneTest, theEnabledSaveTheKycFormShowedScrollsClearOfThe
     services::KeyboardManager::shared().reset();
 }
 
+// At rest, a field tapped and left with nothing typed (a wheel put away, or the keyboard) moves
+// nothing: the caption of the exposure buttons under the last field stood there before and is
+// no rule of the form's to bring into sight.
+TEST_P(FolioDetailsOnAPhoneTest, aFieldLeftWithNothingTypedMovesNothingAtRest)
+{
+    services::KeyboardManager::shared().reset();
+    auto screen = openKyc({ 1, 1, 1 });
+    auto* form = dynamic_cast<ui::ScrollView*>(screen->saveButton->superview());
+    ASSERT_NE(form, nullptr);
+    for (CustomTextField* field : { screen->grossAnnualIncomeField.get(), screen->netWorthField.get(), screen->netWorthDateField.get() }) {
+        SCOPED_TRACE(field->name);
+        form->setContentOffset({ 0, 0 });
+        app.driver.settle();
+        ASSERT_TRUE(app.driver.tap(field));
+        app.driver.settle();
+        ASSERT_TRUE(field->isFirstResponder());
+        // A field the wheel would cover scrolls up as its editing starts; its going moves nothing
+        // but what giving back the lent room needs.
+        double editing = form->contentOffset().y;
+        double netWorth = test::frameInWindow(*screen->netWorthField).minY();
+        ASSERT_TRUE(app.driver.dismissKeyboard());
+        app.driver.settle();
+        EXPECT_EQ(form->contentOffset().y, std::min(editing, form->maximumContentOffset().y));
+        if (editing <= form->maximumContentOffset().y) {
+            EXPECT_EQ(test::frameInWindow(*screen->netWorthField).minY(), netWorth);
+        }
+    }
+    services::KeyboardManager::shared().reset();
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, FolioDetailsOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }

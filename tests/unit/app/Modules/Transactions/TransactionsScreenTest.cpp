@@ -21,6 +21,7 @@
 #include "app/Storyboards/AppStoryboard.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Subjects.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/services/Toast.h"
 #include "platform/ui/DatePicker.h"
@@ -780,4 +781,61 @@ TEST(FilterSheetOnASmallPhone, theAmountRowsScrollClearOfTheRaisedDoneWithTheDat
         EXPECT_EQ(test::frameInWindow(**done).maxY(), 568 - 12);
         EXPECT_EQ(test::frameInWindow(table).maxY(), 568 - 72) << "the list ends at Done's place again";
     }
+}
+
+// At 320, with End Date's wheel up and Done riding over it, the keyboard bar's next still goes on
+// to From Amount and To Amount under them, each coming into sight above Done, and previous walks
+// back to End Date.
+TEST(FilterSheetOnASmallPhone, nextAndPreviousReachTheAmountsUnderTheRaisedDone)
+{
+    test::PhoneScreen phone({ 320, 568 });
+    test::SignedInShell app;
+    ui::testing::Driver driver { *app.window };
+    auto screen = instantiate<TransactionsViewController>(AppStoryboard::tabBar);
+    screen->API = std::make_shared<FakeTransactionsAPI>();
+    auto stack = std::make_shared<ui::NavigationController>(screen);
+    stack->setNavigationBarHidden(true);
+    app.window->setRootViewController(stack);
+    app.shell.clock.runUntilIdle();
+    ASSERT_TRUE(driver.tap("filterButton"));
+    app.shell.clock.runUntilIdle();
+    auto* sheet = driver.visible<TransactionFilterViewController>();
+    ASSERT_NE(sheet, nullptr);
+    auto& table = *sheet->fileterTableView;
+    auto* done = driver.find("doneButton");
+    ASSERT_NE(done, nullptr);
+    auto fieldAt = [&](ui::IndexPath row) -> ui::TextField* {
+        auto* cell = dynamic_cast<FilterTextViewTableViewCell*>(table.cellForRow(row));
+        return cell ? cell->textField.get() : nullptr;
+    };
+    auto* endDate = fieldAt({ 1, 0 });
+    ASSERT_NE(endDate, nullptr);
+    ASSERT_TRUE(driver.tap(endDate));
+    app.shell.clock.runUntilIdle();
+    auto& keyboard = services::KeyboardManager::shared();
+    auto inSight = [&](ui::IndexPath row, char const* name) {
+        SCOPED_TRACE(name);
+        auto* field = fieldAt(row);
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(field->isFirstResponder());
+        EXPECT_GE(test::frameInWindow(*field).minY(), test::frameInWindow(table).minY());
+        EXPECT_LE(test::frameInWindow(*field).maxY(), test::frameInWindow(*done).minY() + 0.5) << "clear of Done";
+    };
+    ASSERT_LT(test::frameInWindow(*done).maxY(), 568 - 216) << "Done rides over the wheel";
+    for (auto [row, name] : { std::pair { ui::IndexPath { 0, 1 }, "From Amount" }, std::pair { ui::IndexPath { 1, 1 }, "To Amount" } }) {
+        auto* from = app.window->currentFirstResponder();
+        ASSERT_NE(from, nullptr);
+        ASSERT_TRUE(keyboard.canGoNext(*from)) << name;
+        ASSERT_TRUE(keyboard.goNext(*from)) << name;
+        app.shell.clock.runUntilIdle();
+        inSight(row, name);
+    }
+    EXPECT_FALSE(keyboard.canGoNext(*app.window->currentFirstResponder())) << "To Amount is the last field";
+    for (auto [row, name] : { std::pair { ui::IndexPath { 0, 1 }, "From Amount" }, std::pair { ui::IndexPath { 1, 0 }, "End Date" } }) {
+        ASSERT_TRUE(keyboard.goPrevious(*app.window->currentFirstResponder())) << name;
+        app.shell.clock.runUntilIdle();
+        inSight(row, name);
+    }
+    ASSERT_TRUE(driver.dismissKeyboard());
+    app.shell.clock.runUntilIdle();
 }
