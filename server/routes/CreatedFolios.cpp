@@ -67,12 +67,16 @@ std::string accountTypeDescription(Dict const& fixture, std::string const& taxSt
 }
 
 // The submitted bank as a bank record of the folio.
-Dict bankRecord(Dict const& fixture, Dict const& bank, std::string const& taxStatus, std::string const& payoutId)
+Dict bankRecord(Dict const& fixture, Dict const& paymentBanks, Dict const& bank, std::string const& taxStatus, std::string const& payoutId)
 {
     auto name = textOf(bank, "bankName");
+    // A bank the folio form does not list may still be one the payments know by its name.
+    auto bankCode = lookedUp(dict::array(fixture, "bankList"), "bankName", "bankCode", name);
+    if (!bankCode)
+        bankCode = lookedUp(dict::array(paymentBanks, "netBankingBanks"), "bankName", "bankCode", name);
     return Dict {
         { "bankName", name },
-        { "bankCode", lookedUp(dict::array(fixture, "bankList"), "bankName", "bankCode", name).value_or("") },
+        { "bankCode", bankCode.value_or("") },
         { "accountNumber", textOf(bank, "accountNumber") },
         { "accountType", accountTypeDescription(fixture, taxStatus, textOf(bank, "accountType")) },
         { "branchName", textOf(bank, "bankBranch") },
@@ -212,7 +216,7 @@ Dict createdFolioBanks(StandInServer const& server, std::string const& folioNumb
     if (bank.empty())
         return banks;
     auto taxStatus = textOf(dict::object(created->folio, "soleApplicantDetail"), "taxStatusCode");
-    banks.push_back(bankRecord(server.fixture("folio.json"), bank, taxStatus, folioNumber + "-B1"));
+    banks.push_back(bankRecord(server.fixture("folio.json"), server.fixture("purchase.json"), bank, taxStatus, folioNumber + "-B1"));
     return banks;
 }
 

@@ -142,7 +142,12 @@ Response approvePlan(StandInServer& server, Request const& request, std::string 
         if (auto refused = amountRefusal(server, body, messages, planLimitsOf(server, limitsCode, messages).value_or(Dict::object())))
             return failure(*refused);
     }
-    auto id = server.transactions().keep(userId, body);
+    // Capital appreciation moves what the scheme gained: the amount the app sends there is a
+    // placeholder, and the plan records none.
+    auto kept = body;
+    if (!fixedAmount && kept.is_object())
+        kept.erase("amount");
+    auto id = server.transactions().keep(userId, kept);
     if (!id)
         return failure(messages.text(server, "unknownTransaction"));
     server.transactions().approve(userId, *id);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace server {
@@ -26,15 +27,15 @@ Dict purchase(StandInServer const& server)
     return server.fixture("purchase.json");
 }
 
-Response schemeRules(StandInServer const& server, Request const& request, std::string const& userId)
+/// The scheme's purchase rules for the folio: minimums of a first and an additional purchase,
+/// `addlPurchase` when the folio holds it, growth or dividend from the code's last letter; none for
+/// a scheme unknown or not open for purchase. What the rules route answers and the approval holds
+/// the amount to.
+std::optional<Dict> purchaseRulesOf(StandInServer const& server, std::string const& code, std::string const& folio)
 {
-    auto code = request.param("schemeCode").value_or("");
-    auto folio = request.param("folioNo").value_or("");
     auto found = investorScheme(server, code);
     if (found.empty() || !openFor(found, "purchase"))
-        return failure(server.message("purchase.json", "unknownScheme"));
-    if (!folio.empty() && !ownsFolio(server, userId, folio))
-        return failure(server.message("purchase.json", "unknownFolio"));
+        return std::nullopt;
     Dict rules = dict::object(purchase(server), "purchaseRules");
     bool growth = !code.empty() && code.back() == 'G';
     rules["addlPurchase"] = !server.holdings().holding(folio, code).empty();
@@ -42,7 +43,32 @@ Response schemeRules(StandInServer const& server, Request const& request, std::s
     rules["schemeType"] = dict::string(found, "schemeType").value_or("");
     rules["dividendReinvestmentApplicable"] = !growth;
     rules["dividendPayoutApplicable"] = !growth;
-    return success(rules);
+    return rules;
+}
+
+Response schemeRules(StandInServer const& server, Request const& request, std::string const& userId)
+{
+    auto folio = request.param("folioNo").value_or("");
+    auto rules = purchaseRulesOf(server, request.param("schemeCode").value_or(""), folio);
+    if (!rules)
+        return failure(server.message("purchase.json", "unknownScheme"));
+    if (!folio.empty() && !ownsFolio(server, userId, folio))
+        return failure(server.message("purchase.json", "unknownFolio"));
+    return success(*rules);
+}
+
+/// The amount as the scheme page judges it: whole paise, at least the minimum of a first or an
+/// additional purchase; there is no maximum or multiple.
+std::optional<std::string> amountRefusal(StandInServer const& server, Dict const& rules, Dict const& body)
+{
+    auto amount = dict::number(body, "amount");
+    if (!amount || !wholePaise(*amount))
+        return server.message("purchase.json", "notAnAmount");
+    bool additional = dict::boolean(rules, "addlPurchase").value_or(false);
+    double minimum = limitFigure(rules, additional ? "minAddlPurchaseAmt" : "minFirstPurchaseAmt").value_or(0);
+    if (*amount < minimum)
+        return filledIn(server.message("purchase.json", "belowMinimum"), "{amount}", rupees(minimum));
+    return std::nullopt;
 }
 
 std::string amountText(Dict const& body)
@@ -67,8 +93,11 @@ Response approvePurchase(StandInServer& server, Request const& request, std::str
     auto const& body = request.params;
     if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
         return failure(server.message("purchase.json", "unknownFolio"));
-    if (investorScheme(server, dict::string(body, "schemeCode").value_or("")).empty())
+    auto rules = purchaseRulesOf(server, dict::string(body, "schemeCode").value_or(""), dict::string(body, "folioNumber").value_or(""));
+    if (!rules)
         return failure(server.message("purchase.json", "unknownScheme"));
+    if (auto refused = amountRefusal(server, *rules, body))
+        return failure(*refused);
     auto payment = dict::object(body, "paymentInfo");
     auto mode = dict::string(payment, "paymentMode").value_or("");
     if (mode.empty())
@@ -187,11 +216,19 @@ void addPurchaseRoutes(StandInServer& server)
             server, "/transaction/purchase/approve",
             [&server](Request const& request, std::string const& userId) { return approvePurchase(server, request, userId); },
             paidAnotherWay)));
-    router.add("POST", paths.data("/bank/list"), server.requireBearer([&server](Request const& request, std::string const&) {
+    // The request names no folio: beside the gateway's banks, the bearer's own folios' banks, each
+    // paid from the folio's account there (TPV).
+    router.add("POST", paths.data("/bank/list"), server.requireBearer([&server](Request const& request, std::string const& userId) {
         bool liquid = dict::boolean(request.params, "liquidSchemeFlag").value_or(false);
-        auto fixture = purchase(server);
-        auto const* banks = dict::member(fixture, liquid ? "liquidNetBankingBanks" : "netBankingBanks");
-        return bankList(banks ? *banks : Dict::array());
+        auto banks = dict::array(purchase(server), liquid ? "liquidNetBankingBanks" : "netBankingBanks");
+        for (auto const& own : investorBanks(server, userId)) {
+            auto code = dict::string(own, "bankCode").value_or("");
+            bool listed = std::ranges::any_of(banks, [&code](Dict const& bank) { return dict::string(bank, "bankCode") == code; });
+            if (!code.empty() && !listed)
+                banks.push_back(Dict { { "bankCode", code }, { "bankName", dict::string(own, "bankName").value_or("") }, { "tpvEnableFlag", "Y" },
+                    { "gateWayVendor", "BILLDESK" }, { "accountNumber", "" } });
+        }
+        return bankList(Dict(std::move(banks)));
     }));
     router.add("GET", paths.data("/bank/list/*"), server.requireBearer([&server](Request const& request, std::string const&) {
         auto remainder = request.pathRemainder;

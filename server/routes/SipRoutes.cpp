@@ -15,6 +15,11 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -32,16 +37,17 @@ Dict sipScheme(StandInServer const& server, std::string const& schemeCode)
     return catalogueSchemeOpenFor(server, schemeCode, "sip");
 }
 
-/// Growth from the code's last letter; a few dividend schemes pay out only.
-Response schemeRules(StandInServer const& server, Request const& request)
+/// The scheme's SIP rules, growth from the code's last letter and a few dividend schemes paying out
+/// only; none for a scheme unknown or not open for SIP. What the rules route answers and the
+/// approvals hold the instalment and its top-up to.
+std::optional<Dict> sipRulesOf(StandInServer const& server, std::string const& code)
 {
-    auto code = request.param("schemeCode").value_or("");
     auto found = sipScheme(server, code);
     if (found.empty())
-        return failure(server.message("sip.json", "unknownScheme"));
+        return std::nullopt;
     auto fixture = sip(server);
     Dict rules = dict::object(fixture, "sipRules");
-    bool growth = code.back() == 'G';
+    bool growth = !code.empty() && code.back() == 'G';
     bool payoutOnly = false;
     for (auto const& each : dict::array(fixture, "payoutOnlySchemes"))
         payoutOnly = payoutOnly || each == code;
@@ -49,7 +55,155 @@ Response schemeRules(StandInServer const& server, Request const& request)
     rules["schemeType"] = dict::string(found, "schemeType").value_or("");
     rules["dividendReinvestmentApplicable"] = !growth && !payoutOnly;
     rules["dividendPayoutApplicable"] = !growth;
-    return success(rules);
+    return rules;
+}
+
+Response schemeRules(StandInServer const& server, Request const& request)
+{
+    auto rules = sipRulesOf(server, request.param("schemeCode").value_or(""));
+    if (!rules)
+        return failure(server.message("sip.json", "unknownScheme"));
+    return success(*rules);
+}
+
+std::string sipSays(StandInServer const& server, char const* key)
+{
+    return server.message("sip.json", key);
+}
+
+/// "12.5": a percentage as the messages name it.
+std::string percentText(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+/// How a refusal of a figure off its limits names them: its messages' keys and the figure's text.
+struct LimitWords {
+    char const* belowMinimum;
+    char const* offMultiple;
+    char const* placeholder;
+    std::string (*text)(double);
+};
+constexpr LimitWords instalmentWords { "belowMinimum", "offMultiple", "{amount}", rupees };
+constexpr LimitWords topUpAmountWords { "topUpBelowMinimum", "topUpOffMultiple", "{amount}", rupees };
+constexpr LimitWords topUpPercentageWords { "topUpBelowMinimumPercentage", "topUpOffPercentageMultiple", "{percentage}", percentText };
+
+/// A figure at least the rules' minimum and a whole multiple of their multiple, as the SIP pages'
+/// amount check judges it (an absent minimum is 0, an absent multiple 1).
+std::optional<std::string> offLimits(StandInServer const& server, Dict const& rules, double value, std::string const& minimumKey,
+    std::string const& multipleKey, LimitWords const& words)
+{
+    double const minimum = limitFigure(rules, minimumKey.c_str()).value_or(0);
+    double const multiple = limitFigure(rules, multipleKey.c_str()).value_or(1);
+    if (value < minimum)
+        return filledIn(sipSays(server, words.belowMinimum), words.placeholder, words.text(minimum));
+    if (multiple > 0 && std::fmod(value, multiple) != 0)
+        return filledIn(sipSays(server, words.offMultiple), words.placeholder, words.text(multiple));
+    return std::nullopt;
+}
+
+/// The instalment within the limits of its frequency, as the instalment page judges it: at least
+/// the minimum, a whole multiple.
+std::optional<std::string> instalmentRefusal(StandInServer const& server, Dict const& rules, Dict const& body)
+{
+    static constexpr std::pair<std::string_view, std::string_view> prefixes[] = { { "BZ", "daily" }, { "OM", "mon" }, { "Q", "quarterly" } };
+    auto frequency = dict::string(body, "frequency").value_or("");
+    auto prefix = std::ranges::find(prefixes, std::string_view(frequency), &std::pair<std::string_view, std::string_view>::first);
+    if (prefix == std::end(prefixes))
+        return sipSays(server, "noFrequency");
+    auto amount = dict::number(body, "installmentAmount");
+    if (!amount || !wholePaise(*amount))
+        return sipSays(server, "notAnAmount");
+    auto const frequencyPrefix = std::string(prefix->second);
+    return offLimits(server, rules, *amount, frequencyPrefix + "MinAmt", frequencyPrefix + "AmtMultiples", instalmentWords);
+}
+
+/// Where a top-up's figures are in the body: the top-up of a running SIP names them at the top,
+/// a new SIP's under its "topupDetails".
+struct TopUpKeys {
+    char const* frequency;
+    char const* amount;
+    char const* percentage;
+    char const* capAmount;
+    char const* capMonth;
+};
+constexpr TopUpKeys runningSipTopUp { "topupFrequency", "topupAmount", "topupPercentage", "topupCapAmount", "topupCapMonthYear" };
+constexpr TopUpKeys newSipTopUp { "frequency", "amount", "percentage", "capAmount", "capMonthYear" };
+
+/// The SIP a top-up raises: its frequency (name or code), dates and instalment.
+struct ToppedUpSip {
+    std::string frequency;
+    std::string startDate;
+    std::string endDate;
+    double instalment = 0;
+};
+
+/// The day `months` calendar months on, the last of its month when it has no such day.
+std::chrono::sys_days monthsOn(std::chrono::sys_days day, int months)
+{
+    std::chrono::year_month_day date { day };
+    auto moved = date.year() / date.month() + std::chrono::months(months);
+    auto last = std::chrono::year_month_day_last(moved.year(), std::chrono::month_day_last(moved.month())).day();
+    return std::chrono::sys_days(moved.year() / moved.month() / std::min(date.day(), last));
+}
+
+/// A top-up as the top-up form judges it, of a SIP that takes one (`noTopUpReason`): a yearly or
+/// half-yearly step; an amount (at least the scheme's top-up minimum, in its multiple) or a
+/// percentage (likewise, at most 100); a cap amount (at least the instalment after the first
+/// step) or a cap month (from the start plus the step to the SIP's end).
+std::optional<std::string> topUpRefusal(StandInServer const& server, Dict const& rules, ToppedUpSip const& plan, Dict const& topUp,
+    TopUpKeys const& keys)
+{
+    if (auto reason = noTopUpReason(plan.frequency, plan.startDate, plan.endDate))
+        return sipSays(server, reason->c_str());
+    auto step = dict::string(topUp, keys.frequency).value_or("");
+    if (step != "Y" && step != "H")
+        return sipSays(server, "noTopUp");
+    // The form sends a figure it cleared as an empty text.
+    auto sent = [&topUp](char const* key) {
+        auto const* value = dict::member(topUp, key);
+        return value && !(value->is_string() && value->get_ref<std::string const&>().empty());
+    };
+    if (sent(keys.amount) == sent(keys.percentage))
+        return sipSays(server, "noTopUpStep");
+    double capMinimum = 0;
+    if (sent(keys.amount)) {
+        auto amount = dict::number(topUp, keys.amount);
+        if (!amount || !wholePaise(*amount))
+            return sipSays(server, "topUpNotAnAmount");
+        if (auto refused = offLimits(server, rules, *amount, "topupMinAmt", "topupAmtMultples", topUpAmountWords))
+            return refused;
+        capMinimum = plan.instalment + *amount;
+    } else {
+        auto percentage = dict::number(topUp, keys.percentage);
+        if (!percentage || !std::isfinite(*percentage) || !(*percentage > 0) || *percentage > 100)
+            return sipSays(server, "topUpNotAPercentage");
+        if (auto refused = offLimits(server, rules, *percentage, "topupMinPercentage", "topupPercentageMultples", topUpPercentageWords))
+            return refused;
+        capMinimum = plan.instalment * (1 + *percentage / 100);
+    }
+    if (sent(keys.capAmount) == sent(keys.capMonth))
+        return sipSays(server, "noCap");
+    if (sent(keys.capAmount)) {
+        auto cap = dict::number(topUp, keys.capAmount);
+        if (!cap || !wholePaise(*cap))
+            return sipSays(server, "capNotAnAmount");
+        // In paise, so that 1,000 raised by 10 % is 1,100.00 and not a hair more.
+        if (std::llround(*cap * 100) < std::llround(capMinimum * 100))
+            return filledIn(sipSays(server, "capBelowMinimum"), "{amount}", rupees(capMinimum));
+        return std::nullopt;
+    }
+    auto month = parseDate(dict::string(topUp, keys.capMonth).value_or(""));
+    auto start = parseDate(plan.startDate);
+    auto end = parseDate(plan.endDate);
+    if (!month || !start || !end)
+        return sipSays(server, "noCap");
+    auto from = monthsOn(*start, step == "Y" ? 12 : 6);
+    if (*month < from || *month > *end)
+        return filledIn(filledIn(sipSays(server, "capMonthOutside"), "{from}", dateText(from)), "{to}", dateText(*end));
+    return std::nullopt;
 }
 
 /// The investor's own accounts at the banks that offer e-mandate registration (the fixture's
@@ -99,12 +253,21 @@ Response approveSip(StandInServer& server, Request const& request, std::string c
     auto const& body = request.params;
     if (!ownsFolio(server, userId, dict::string(body, "folioNumber").value_or("")))
         return failure(server.message("sip.json", "unknownFolio"));
-    if (sipScheme(server, dict::string(body, "schemeCode").value_or("")).empty())
+    auto rules = sipRulesOf(server, dict::string(body, "schemeCode").value_or(""));
+    if (!rules)
         return failure(server.message("sip.json", "unknownScheme"));
-    if (dict::number(body, "installmentAmount").value_or(0) <= 0)
+    if (!dict::member(body, "installmentAmount"))
         return failure(server.message("sip.json", "noAmount"));
+    if (auto refused = instalmentRefusal(server, *rules, body))
+        return failure(*refused);
     if (!dict::string(body, "sipDate") || !dict::string(body, "toDate"))
         return failure(server.message("sip.json", "noDates"));
+    if (dict::boolean(body, "sipTopupEnabled").value_or(false)) {
+        ToppedUpSip const plan { dict::string(body, "frequency").value_or(""), dict::string(body, "sipDate").value_or(""),
+            dict::string(body, "toDate").value_or(""), dict::number(body, "installmentAmount").value_or(0) };
+        if (auto refused = topUpRefusal(server, *rules, plan, dict::object(body, "topupDetails"), newSipTopUp))
+            return failure(*refused);
+    }
     auto mode = dict::string(dict::object(body, "bankDetailsForECS"), "paymentOption").value_or("");
     if (mode != "OTM" && mode != "EC")
         return failure(server.message("sip.json", "noMandate"));
@@ -120,27 +283,33 @@ Response approveSip(StandInServer& server, Request const& request, std::string c
         server.message("sip.json", "approved"));
 }
 
-/// Whether the id names a running SIP of the investor in the folio, as the systematic corner
-/// lists it: a cancelled, ceased or completed one takes no top-up.
-bool approvedSip(StandInServer& server, std::string const& userId, std::string const& folio, std::string const& id)
+/// The running SIP of the investor in the folio that the id names, as the systematic corner lists
+/// it: a cancelled, ceased or completed one takes no top-up.
+std::optional<Dict> runningSip(StandInServer& server, std::string const& userId, std::string const& folio, std::string const& id)
 {
     auto plan = systematicPlan(server, userId, id, "SIP");
-    return plan && dict::string(*plan, "folioNumber") == folio && dict::string(*plan, "status") == "ACTIVE";
+    if (!plan || dict::string(*plan, "folioNumber") != folio || dict::string(*plan, "status") != "ACTIVE")
+        return std::nullopt;
+    return plan;
 }
 
-/// The top-up of a running SIP: an approved SIP of the investor's folio, a yearly or half-yearly
-/// step and one of that folio's one-time mandates.
+/// The top-up of a running SIP: an approved SIP of the investor's folio that takes one, a top-up
+/// within its scheme's limits, and one of that folio's one-time mandates.
 Response approveTopUp(StandInServer& server, Request const& request, std::string const& userId)
 {
     auto const& body = request.params;
     auto folio = dict::string(body, "folioNumber").value_or("");
     if (!ownsFolio(server, userId, folio))
         return failure(server.message("sip.json", "unknownFolio"));
-    if (!approvedSip(server, userId, folio, dict::string(body, "transactionId").value_or("")))
+    auto plan = runningSip(server, userId, folio, dict::string(body, "transactionId").value_or(""));
+    if (!plan)
         return failure(server.message("sip.json", "unknownSip"));
-    auto step = dict::string(body, "topupFrequency").value_or("");
-    if (step != "Y" && step != "H")
-        return failure(server.message("sip.json", "noTopUp"));
+    auto code = dict::string(*plan, "schemeCode").value_or("");
+    auto rules = sipRulesOf(server, code).value_or(dict::object(sip(server), "sipRules"));
+    ToppedUpSip const toppedUp { dict::string(*plan, "frequency").value_or(""), dict::string(*plan, "startDate").value_or(""),
+        dict::string(*plan, "endDate").value_or(""), dict::number(*plan, "amount").value_or(0) };
+    if (auto refused = topUpRefusal(server, rules, toppedUp, body, runningSipTopUp))
+        return failure(*refused);
     if (dict::string(dict::object(body, "bankDetailsForECS"), "paymentOption") != "OTM")
         return failure(server.message("sip.json", "noMandate"));
     if (!ownMandate(server, userId, body))

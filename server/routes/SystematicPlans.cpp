@@ -6,6 +6,7 @@
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
 
 namespace server {
@@ -104,11 +105,37 @@ Dict asOfToday(StandInServer& server, std::string const& userId, Dict plan)
         status = end && *end < today() ? "COMPLETED" : "ACTIVE";
     }
     plan["status"] = status;
-    if (status != "ACTIVE")
+    if (status != "ACTIVE") {
         plan["actions"] = Dict::array();
+    } else if (dict::string(plan, "type") == "SIP"
+        && noTopUpReason(dict::string(plan, "frequency").value_or(""), dict::string(plan, "startDate").value_or(""),
+            dict::string(plan, "endDate").value_or(""))) {
+        auto actions = dict::array(plan, "actions");
+        std::erase(actions, Dict("TopUp"));
+        plan["actions"] = Dict(std::move(actions));
+    }
     return plan;
 }
 
+}
+
+std::optional<std::string> noTopUpReason(std::string const& frequency, std::string const& startDate, std::string const& endDate)
+{
+    auto const name = frequencyName(frequency);
+    if (name == "Daily")
+        return "noTopUpDaily";
+    if (name != "Quarterly")
+        return std::nullopt;
+    auto start = parseDate(startDate);
+    auto end = parseDate(endDate);
+    if (!start || !end)
+        return "noTopUpShortQuarterly";
+    std::chrono::year_month_day from { *start }, to { *end };
+    auto months = (to.year() - from.year()).count() * 12 + (static_cast<int>(static_cast<unsigned>(to.month())) - static_cast<int>(static_cast<unsigned>(from.month())))
+        - (to.day() < from.day() ? 1 : 0);
+    if (months < 12)
+        return "noTopUpShortQuarterly";
+    return std::nullopt;
 }
 
 std::string sipRegistrationNumber(std::string const& transactionId)

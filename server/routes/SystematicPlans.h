@@ -22,6 +22,12 @@ std::vector<Dict> systematicPlans(StandInServer& server, std::string const& user
 std::optional<Dict> systematicPlan(StandInServer& server, std::string const& userId, std::string const& id,
     std::string const& type);
 
+/// Why a SIP of this frequency (the corner's name, "Daily", or the code the app sends, "BZ") from
+/// `startDate` to `endDate` ("dd-MMM-yyyy") takes no top-up, as the key of its words in
+/// `sip.json`'s messages: a daily SIP never does, a quarterly one only over 12 whole months or
+/// more. None when it takes one. The corner offers "TopUp" and the approvals take one by this alone.
+std::optional<std::string> noTopUpReason(std::string const& frequency, std::string const& startDate, std::string const& endDate);
+
 /// The registration number of an approved SIP, as its approval answers it.
 std::string sipRegistrationNumber(std::string const& transactionId);
 

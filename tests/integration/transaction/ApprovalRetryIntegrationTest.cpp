@@ -155,7 +155,7 @@ TEST_F(ApprovalRetryIntegrationTest, aSIPRetriedAfterItsAnswerWasLostIsRecordedO
     request.folioId = "1029384756";
     request.schemeModel = TargetSchemeModel { .schemeCode = "EQ01G" };
     request.transferOptionModel
-        = SipTransferOptionModel { .amount = 2000, .endDate = "05-Jan-2030", .startDate = "05-Jan-2027", .frequency = "MONTHLY" };
+        = SipTransferOptionModel { .amount = 2000, .endDate = "05-Jan-2030", .startDate = "05-Jan-2027", .frequency = "OM" };
     request.paymentInfoModel = PaymentInfoModel { .paymentMode = "OTM", .payoutId = "P7" };
     SipReviewViewModel review(request);
     auto API = std::make_shared<SIPDataController>();

@@ -131,6 +131,7 @@ TEST_F(ApprovalLimitsRoutesTest, plansAreHeldToTheLimitsOfTheirFrequencyAndTheir
         { "a flex STP out of a scheme not open for it", with(with(stp, "stpType", "T"), "sourceSchemeCode", "FM44D"), stpSays("notOpen") },
         { "a target not open for STP", with(stp, "targetSchemeCode", "FM41G"), stpSays("noTarget") },
         { "capital appreciation moves no fixed amount", with(with(stp, "stpType", "V"), "amount", 0.01), "" },
+        { "nor any placeholder", with(with(stp, "stpType", "V"), "amount", 1e300), "" },
         { "₹5,000 a month", stp, "" },
     });
 
@@ -146,13 +147,117 @@ TEST_F(ApprovalLimitsRoutesTest, plansAreHeldToTheLimitsOfTheirFrequencyAndTheir
         { "a daily withdrawal", with(swp, "frequency", "BZ"), swpSays("noFrequency") },
         { "a scheme the folio does not hold", with(swp, "schemeCode", "EQ05G"), swpSays("notHeld") },
         { "a liquid scheme's own steps", with(with(swp, "schemeCode", "LQ01G"), "amount", 501), "" },
+        { "capital appreciation's placeholder", with(with(swp, "swpType", "V"), "amount", -5), "" },
         { "₹1,100 a month", swp, "" },
     });
+    // A capital-appreciation plan records no amount: its placeholder is listed nowhere.
+    for (auto const* type : { "STP", "SWP" }) {
+        auto listed = dict::array(dict::object(post("/portfolio/systematic-corner",
+                                                   { { "pageIndex", 0 }, { "type", type }, { "status", "ACTIVE" }, { "pageLimit", 20 } }),
+                                      "data"),
+            "schemeOverviewDTOs");
+        for (auto const& plan : listed) {
+            auto amount = dict::number(plan, "amount").value_or(0);
+            EXPECT_TRUE(amount >= 0 && amount < 1e13) << plan.dump();
+        }
+    }
+    for (auto const& record : server.transactions().approved(demoInvestor)) {
+        if (dict::string(record.body, "stpType") == "V" || dict::string(record.body, "swpType") == "V") {
+            EXPECT_FALSE(record.body.contains("amount")) << record.body.dump();
+        }
+    }
 
     // A source whose free units a redemption just took: the store's reason speaks first.
     ASSERT_EQ(post("/transaction/redemption/approve", with(with(redemption, "amount", 0), "units", 937.412))["status"], true);
     expectEach("/transaction/stp/approve", { { "a source all pending", with(stp, "amount", 1e300), server::pendingUnitsMessage } });
     expectEach("/transaction/swp/approve", { { "a scheme all pending", swp, server::pendingUnitsMessage } });
+}
+
+// A purchase, a SIP and a running SIP's top-up are held to what their rules routes answer, in each
+// route's words: the purchase to the minimum of a first or an additional purchase, the SIP's
+// instalment to its frequency's minimum and multiple, the top-up to its amount or percentage and
+// its cap.
+TEST_F(ApprovalLimitsRoutesTest, purchasesAndSipsAreHeldToTheirRulesRoutes)
+{
+    Dict const purchase { { "formType", "PURCHASE" }, { "folioNumber", folio }, { "schemeCode", "EQ07G" }, { "amount", 5000 },
+        { "paymentInfo", Dict { { "paymentMode", "RTGS" }, { "utr", "U1" } } } };
+    auto purchaseSays = [this](char const* key) { return wordsOf("purchase.json", key); };
+    auto const rules = dict::object(post("/schemeValidation/purchase", { { "schemeCode", "EQ01G" }, { "folioNo", folio } }), "data");
+    ASSERT_EQ(dict::boolean(rules, "addlPurchase"), true) << "the folio holds EQ01G";
+    expectEach("/transaction/purchase/approve", {
+        { "₹1", with(purchase, "amount", 1), purchaseSays("belowMinimum") },
+        { "−5", with(purchase, "amount", -5), purchaseSays("notAnAmount") },
+        { "₹10^300", with(purchase, "amount", 1e300), purchaseSays("notAnAmount") },
+        { "\"NaN\"", with(purchase, "amount", "NaN"), purchaseSays("notAnAmount") },
+        { "null", with(purchase, "amount", nullptr), purchaseSays("notAnAmount") },
+        { "a digit past the paisa", with(purchase, "amount", 5000.001), purchaseSays("notAnAmount") },
+        { "below a first purchase's minimum", with(purchase, "amount", 4999.99), purchaseSays("belowMinimum") },
+        { "below an additional purchase's minimum", with(with(purchase, "schemeCode", "EQ01G"), "amount", 999), purchaseSays("belowMinimum") },
+        { "a scheme closed for purchase", with(purchase, "schemeCode", "FM41G"), message("purchase.json", "unknownScheme") },
+        { "an additional ₹1,000", with(with(purchase, "schemeCode", "EQ01G"), "amount", 1000), "" },
+        { "a first ₹5,000.50", with(purchase, "amount", 5000.5), "" },
+    });
+
+    Dict const sip { { "formType", "SIP" }, { "folioNumber", folio }, { "schemeCode", "EQ01G" }, { "installmentAmount", 1000 },
+        { "frequency", "OM" }, { "sipDate", "16-Jun-2027" }, { "toDate", "16-Dec-2040" },
+        { "bankDetailsForECS", Dict { { "paymentOption", "OTM" }, { "payoutId", "P7" } } } };
+    auto sipSays = [this](char const* key) { return wordsOf("sip.json", key); };
+    Dict const sipTopUp { { "frequency", "Y" }, { "amount", 500 }, { "capAmount", 5000 } };
+    auto toppedUp = [&sip](Dict topUp) { return with(with(sip, "sipTopupEnabled", true), "topupDetails", std::move(topUp)); };
+    expectEach("/transaction/sip/approve", {
+        { "₹0.01", with(sip, "installmentAmount", 0.01), sipSays("belowMinimum") },
+        { "₹50 under the monthly ₹500", with(sip, "installmentAmount", 50), sipSays("belowMinimum") },
+        { "₹550 off the monthly ₹100 multiple", with(sip, "installmentAmount", 550), sipSays("offMultiple") },
+        { "₹500.001", with(sip, "installmentAmount", 500.001), sipSays("notAnAmount") },
+        { "₹10^300", with(sip, "installmentAmount", 1e300), sipSays("notAnAmount") },
+        { "\"NaN\"", with(sip, "installmentAmount", "NaN"), sipSays("notAnAmount") },
+        { "below the quarterly ₹1,500", with(with(sip, "frequency", "Q"), "installmentAmount", 1400), sipSays("belowMinimum") },
+        { "a weekly SIP", with(sip, "frequency", "OW"), sipSays("noFrequency") },
+        { "no frequency", with(sip, "frequency", nullptr), sipSays("noFrequency") },
+        { "a daily SIP's top-up", with(with(toppedUp(sipTopUp), "frequency", "BZ"), "installmentAmount", 100), sipSays("noTopUpDaily") },
+        { "a top-up below its minimum", toppedUp(with(sipTopUp, "amount", 50)), sipSays("topUpBelowMinimum") },
+        { "a cap below the raised instalment", toppedUp(with(sipTopUp, "capAmount", 1499)), sipSays("capBelowMinimum") },
+        { "a daily ₹101", with(with(sip, "frequency", "BZ"), "installmentAmount", 101), "" },
+        { "a monthly ₹1,000 topped up", toppedUp(sipTopUp), "" },
+    });
+
+    // SIP0001: a running monthly SIP of ₹5,000 from 01-Jan-2021, without end.
+    Dict const topUp { { "transactionId", "SIP0001" }, { "folioNumber", folio }, { "schemeCode", "EQ01G" }, { "topupFrequency", "Y" },
+        { "topupAmount", 500 }, { "topupCapAmount", 10000 }, { "bankDetailsForECS", Dict { { "paymentOption", "OTM" }, { "payoutId", "P7" } } } };
+    auto byPercentage = [&topUp](Dict percentage) {
+        auto body = topUp;
+        body.erase("topupAmount");
+        body["topupPercentage"] = std::move(percentage);
+        return body;
+    };
+    auto byCapMonth = [&topUp](char const* month) {
+        auto body = topUp;
+        body.erase("topupCapAmount");
+        body["topupCapMonthYear"] = month;
+        return body;
+    };
+    expectEach("/transaction/existing/sip/topup/approve", {
+        { "₹1", with(topUp, "topupAmount", 1), sipSays("topUpBelowMinimum") },
+        { "−5", with(topUp, "topupAmount", -5), sipSays("topUpNotAnAmount") },
+        { "₹10^300", with(topUp, "topupAmount", 1e300), sipSays("topUpNotAnAmount") },
+        { "\"NaN\"", with(topUp, "topupAmount", "NaN"), sipSays("topUpNotAnAmount") },
+        { "null", with(topUp, "topupAmount", nullptr), sipSays("topUpNotAnAmount") },
+        { "₹150 off the ₹100 multiple", with(topUp, "topupAmount", 150), sipSays("topUpOffMultiple") },
+        { "neither amount nor percentage", byPercentage(""), sipSays("noTopUpStep") },
+        { "both amount and percentage", with(topUp, "topupPercentage", 10), sipSays("noTopUpStep") },
+        { "3 %", byPercentage(3), sipSays("topUpBelowMinimumPercentage") },
+        { "7 % off the 5 % multiple", byPercentage(7), sipSays("topUpOffPercentageMultiple") },
+        { "10^300 %", byPercentage(1e300), sipSays("topUpNotAPercentage") },
+        { "\"NaN\" %", byPercentage("NaN"), sipSays("topUpNotAPercentage") },
+        { "a cap of 10^300", with(topUp, "topupCapAmount", 1e300), sipSays("capNotAnAmount") },
+        { "a cap below ₹5,000 + ₹500", with(topUp, "topupCapAmount", 5499.99), sipSays("capBelowMinimum") },
+        { "a cap below ₹5,000 raised 10 %", with(byPercentage(10), "topupCapAmount", 5499), sipSays("capBelowMinimum") },
+        { "no cap", with(topUp, "topupCapAmount", ""), sipSays("noCap") },
+        { "a cap month before a year's step", byCapMonth("01-Dec-2021"), sipSays("capMonthOutside") },
+        { "a cap month that is no date", byCapMonth("Dec-2030"), sipSays("noCap") },
+        { "₹5,000 raised 10 % to ₹5,500", with(byPercentage(10), "topupCapAmount", 5500), "" },
+        { "₹500 a year to Jan-2030", byCapMonth("01-Jan-2030"), "" },
+    });
 }
 
 // A rollover's and a flex index's causes each have their words, the store's reasons first.

@@ -51,7 +51,7 @@ TEST_F(ApprovalRoutesTest, anApproveRepeatedUnderItsKeyGetsTheFirstAnswerOnEvery
             true },
         { "/transaction/sip/approve",
             { { "formType", "SIP" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" }, { "installmentAmount", 1000.0 },
-                { "sipDate", "16-Jun-2025" }, { "toDate", "16-Dec-2040" },
+                { "frequency", "OM" }, { "sipDate", "16-Jun-2025" }, { "toDate", "16-Dec-2040" },
                 { "bankDetailsForECS", { { "paymentOption", "OTM" }, { "payoutId", "P7" } } } },
             true },
         { "/transaction/existing/sip/topup/approve",

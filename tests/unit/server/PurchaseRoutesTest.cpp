@@ -68,9 +68,9 @@ TEST_F(PurchaseRoutesTest, approvalsMissingWhatTheirModeNeedsAreRefused)
 TEST_F(PurchaseRoutesTest, paymentListsAndTheGatewayPage)
 {
     auto banks = post("/bank/list", { { "trnxType", "PURCHASE" }, { "liquidSchemeFlag", false } });
-    EXPECT_EQ(banks["data"]["bankList"].size(), 4u);
+    EXPECT_EQ(banks["data"]["bankList"].size(), 6u) << "the gateway's four and the investor's own two others";
     auto liquid = post("/bank/list", { { "trnxType", "PURCHASE" }, { "liquidSchemeFlag", true } });
-    EXPECT_EQ(liquid["data"]["bankList"].size(), 2u);
+    EXPECT_EQ(liquid["data"]["bankList"].size(), 4u);
     auto accounts = post("/bank/account", { { "folioNumber", "1029384756" }, { "bankCode", "HDF" } });
     EXPECT_EQ(accounts["data"]["accountNumbers"], Dict::array({ "50100012345678" })) << "the folio's one account at the bank";
     auto mandates = post("/folio/otm", { { "transactionType", "purchase" }, { "folioNo", "1029384756" } });
@@ -91,6 +91,63 @@ TEST_F(PurchaseRoutesTest, paymentListsAndTheGatewayPage)
     EXPECT_EQ(page->status, 200);
     EXPECT_NE(page->body.find("ref=T1&amp;amt=5"), std::string::npos) << "the message arrives decoded";
     EXPECT_NE(page->body.find("href=\"/payment/home?status=success\""), std::string::npos);
+}
+
+// The net-banking wheel offers, beside the gateway's banks, the bearer's own folios' banks, and a
+// payment from one reaches the gateway for the folio that banks there, as the app goes: the bank's
+// TPV flag, the folio's account at it, the approval.
+TEST_F(PurchaseRoutesTest, aNewInvestorPaysByNetBankingFromTheirOwnBank)
+{
+    auto const investor = bearer("new.investor");
+    auto makeFolio = [&](char const* bank, char const* account) {
+        Dict draft { { "holdmode", "SINGLE" }, { "bankDetails", Dict { { "bankName", bank }, { "accountNumber", account }, { "accountType", "SB" } } } };
+        auto id = dict::string(dict::object(post("/folio/saveFolio", draft, investor), "data"), "id").value_or("");
+        return dict::string(dict::object(post("/folio/createNewFolio", { { "id", id } }, investor), "data"), "folioNumber").value_or("");
+    };
+    auto wheel = [&](bool liquid) {
+        std::vector<std::string> names;
+        for (auto const& bank : dict::array(dict::object(post("/bank/list", { { "trnxType", "PURCHASE" }, { "liquidSchemeFlag", liquid } }, investor), "data"), "bankList"))
+            names.push_back(dict::string(bank, "bankName").value_or(""));
+        return names;
+    };
+    auto const arbor = makeFolio("Arbor Bank", "123456789012");
+    auto const harbour = makeFolio("Harbour Bank", "987654321098");
+    ASSERT_FALSE(arbor.empty());
+    ASSERT_FALSE(harbour.empty());
+    EXPECT_EQ(wheel(false), (std::vector<std::string> { "Harbour Bank", "Kaveri Bank", "Other Banks", "Sundaram Co-operative Bank", "Arbor Bank" }));
+    EXPECT_EQ(wheel(true), (std::vector<std::string> { "Harbour Bank", "Kaveri Bank", "Arbor Bank" }));
+
+    struct Case {
+        char const* why;
+        std::string folio;
+        char const* bankName;
+        std::string refusal; // none: the payment reaches the gateway
+    };
+    Case const cases[] = {
+        { "the Arbor folio from Arbor Bank", arbor, "Arbor Bank", "" },
+        { "the Harbour folio from Harbour Bank", harbour, "Harbour Bank", "" },
+        { "the Arbor folio from Harbour Bank", arbor, "Harbour Bank", server.message("purchase.json", "noAccounts") },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        Dict bank;
+        for (auto const& each : dict::array(dict::object(post("/bank/list", { { "trnxType", "PURCHASE" } }, investor), "data"), "bankList"))
+            bank = dict::string(each, "bankName") == c.bankName ? each : bank;
+        ASSERT_EQ(dict::string(bank, "tpvEnableFlag"), "Y") << "paid from the folio's own account";
+        auto accounts = post("/bank/account", { { "folioNumber", c.folio }, { "bankCode", bank["bankCode"] } }, investor);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(dict::string(accounts, "message"), c.refusal);
+            continue;
+        }
+        auto account = dict::array(dict::object(accounts, "data"), "accountNumbers");
+        ASSERT_EQ(account.size(), 1u) << accounts.dump();
+        Dict body { { "formType", "PURCHASE" }, { "folioNumber", c.folio }, { "schemeCode", "EQ01G" }, { "amount", 5000 },
+            { "accountNumber", account[0] }, { "tpvEnableFlag", "Y" },
+            { "paymentInfo", Dict { { "paymentMode", "WEB" }, { "bankCode", bank["bankCode"] }, { "tpvEnableFlag", "Y" }, { "webMode", "BILLDESK" } } } };
+        auto approved = post("/transaction/purchase/approve", body, investor);
+        ASSERT_EQ(approved["status"], true) << approved.dump();
+        EXPECT_TRUE(dict::string(dict::object(approved, "data"), "data").value_or("").starts_with("ref=")) << "the gateway's message";
+    }
 }
 
 }

@@ -39,6 +39,7 @@ TEST_F(SipRoutesTest, aSavedSipIsApprovedUnderItsIdWithAnSrn)
     body["id"] = id;
     EXPECT_EQ(post("/transaction/sip/approve", body)["status"], false) << "no instalment yet";
     body["installmentAmount"] = 1000.0;
+    body["frequency"] = "OM";
     body["sipDate"] = "16-Jun-2025";
     body["toDate"] = "16-Dec-2040";
     body["bankDetailsForECS"] = Dict { { "paymentOption", "OTM" }, { "payoutId", "P7" } };
@@ -67,8 +68,8 @@ TEST_F(SipRoutesTest, aTopUpIsOfARunningSipWithItsFoliosOwnMandate)
     auto otm = [](char const* payoutId) { return Dict { { "paymentOption", "OTM" }, { "payoutId", payoutId } }; };
     // A SIP approved in the app, in the other folio.
     auto sip = post("/transaction/sip/approve", { { "formType", "SIP" }, { "folioNumber", "5647382910" }, { "schemeCode", "EQ05G" },
-                                                     { "installmentAmount", 1000.0 }, { "sipDate", "16-Jun-2027" }, { "toDate", "16-Dec-2040" },
-                                                     { "bankDetailsForECS", otm("P9") } });
+                                                     { "installmentAmount", 1000.0 }, { "frequency", "OM" }, { "sipDate", "16-Jun-2027" },
+                                                     { "toDate", "16-Dec-2040" }, { "bankDetailsForECS", otm("P9") } });
     auto approvedSip = dict::string(dict::object(sip, "data"), "transactionId").value_or("");
     ASSERT_FALSE(approvedSip.empty()) << sip.dump();
     auto saved = post("/transaction/sip/save", { { "formType", "SIP" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" } });
@@ -108,6 +109,7 @@ TEST_F(SipRoutesTest, aTopUpIsOfARunningSipWithItsFoliosOwnMandate)
     auto own = with("transactionId", approvedSip);
     own["folioNumber"] = "5647382910";
     own["bankDetailsForECS"] = otm("P9");
+    own["topupCapMonthYear"] = "01-Jul-2028"; // a year after it starts
     auto approved = post("/transaction/existing/sip/topup/approve", own);
     ASSERT_EQ(approved["status"], true) << approved.dump();
     auto stored = server.transactions().find(demoInvestor, dict::string(approved["data"], "transactionId").value_or(""));
@@ -165,7 +167,7 @@ TEST_F(SipRoutesTest, theMandateBanksAreTheInvestorsOwn)
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
         Dict body { { "formType", "SIP" }, { "folioNumber", c.folio }, { "schemeCode", "EQ01G" }, { "installmentAmount", 1000.0 },
-            { "sipDate", "16-Jun-2027" }, { "toDate", "16-Dec-2040" }, { "bankDetailsForECS", c.mandate } };
+            { "frequency", "OM" }, { "sipDate", "16-Jun-2027" }, { "toDate", "16-Dec-2040" }, { "bankDetailsForECS", c.mandate } };
         auto reply = post("/transaction/sip/approve", body, bearer(c.userId));
         EXPECT_EQ(reply["status"], c.approved);
         if (!c.approved) {

@@ -159,6 +159,42 @@ TEST_F(SystematicCornerRoutesTest, anApprovedPlanIsListedForItsInvestorOnly)
     }
 }
 
+// A SIP is offered a top-up only where it can take one, and its top-up is approved by the same
+// rule: never a daily SIP, a quarterly one only over 12 whole months; a monthly one of any length.
+TEST_F(SystematicCornerRoutesTest, onlyASipThatCanTakeATopUpIsOfferedOne)
+{
+    Dict const sip { { "formType", "SIP" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" }, { "installmentAmount", 1500 },
+        { "sipDate", "16-Jun-2027" }, { "bankDetailsForECS", Dict { { "paymentOption", "OTM" }, { "payoutId", "P7" } } } };
+    struct Case {
+        char const* why;
+        char const* frequency;
+        char const* end;
+        std::string refusal; // none: takes a top-up
+    };
+    Case const cases[] = {
+        { "a daily SIP", "BZ", "16-Dec-2027", server.message("sip.json", "noTopUpDaily") },
+        { "a quarterly SIP of nine months", "Q", "16-Mar-2028", server.message("sip.json", "noTopUpShortQuarterly") },
+        { "a quarterly SIP a day short of a year", "Q", "15-Jun-2028", server.message("sip.json", "noTopUpShortQuarterly") },
+        { "a quarterly SIP of a year", "Q", "16-Jun-2028", "" },
+        { "a monthly SIP of six months", "OM", "16-Dec-2027", "" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto approved = post("/transaction/sip/approve", with(with(sip, "frequency", c.frequency), "toDate", c.end));
+        auto id = dict::string(dict::object(approved, "data"), "transactionId").value_or("");
+        ASSERT_FALSE(id.empty()) << approved.dump();
+        auto listed = firstRow(page("SIP", "ACTIVE", 0));
+        ASSERT_EQ(dict::string(listed, "id"), id) << "the newest first";
+        EXPECT_EQ(dict::array(listed, "actions"), c.refusal.empty() ? Dict::array({ "Cancel", "TopUp" }) : Dict::array({ "Cancel" }));
+
+        Dict const topUp { { "transactionId", id }, { "folioNumber", "1029384756" }, { "topupFrequency", "Y" }, { "topupAmount", 500 },
+            { "topupCapAmount", 100000 }, { "bankDetailsForECS", Dict { { "paymentOption", "OTM" }, { "payoutId", "P7" } } } };
+        auto reply = post("/transaction/existing/sip/topup/approve", topUp);
+        EXPECT_EQ(reply["status"], c.refusal.empty()) << reply.dump();
+        EXPECT_EQ(dict::string(reply, "message"), c.refusal.empty() ? server.message("sip.json", "toppedUp") : c.refusal);
+    }
+}
+
 // A fixture plan's status is what its dates make it today: one past its end date has completed,
 // every other runs, unless the registrar ceased it or it was cancelled; only a running plan
 // offers an action.
