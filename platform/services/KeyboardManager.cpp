@@ -324,9 +324,11 @@ void keepPlace(ui::ScrollView& form, std::weak_ptr<ui::ScrollView> const& lentTo
 
 // The texts a plain form shows as its own rule: under its lowest field, above the first control
 // under that (its action), with no picture or box over or after them (not a caption over a
-// picture, nor a picture's words); outside its fields and lists; and changed or come since
-// `before` (the texts when the keyboard came): a caption that stood there is no rule.
-std::vector<ui::Label*> formRules(ui::View& form, std::unordered_map<ui::Label const*, std::string> const& before)
+// picture, nor a picture's words); outside its fields and lists; and changed, come or shown again
+// by the page since `before` (the texts when the keyboard came, and how often each was set): a
+// caption that only stood there is no rule.
+std::vector<ui::Label*> formRules(ui::View& form, std::unordered_map<ui::Label const*, std::string> const& before,
+    std::unordered_map<ui::Label const*, unsigned long long> const& setBefore)
 {
     std::vector<ui::Label*> rules;
     if (dynamic_cast<ui::ScrollView const*>(&form) && typeid(form) != typeid(ui::ScrollView))
@@ -360,8 +362,11 @@ std::vector<ui::Label*> formRules(ui::View& form, std::unordered_map<ui::Label c
     look(form);
     // Words over a picture, or a caption over one, are the picture's.
     std::erase_if(rules, [&](ui::Label* rule) {
-        if (auto stood = before.find(rule); stood != before.end() && stood->second == shownText(*rule, form))
-            return true;
+        if (auto stood = before.find(rule); stood != before.end() && stood->second == shownText(*rule, form)) {
+            auto set = setBefore.find(rule);
+            if (set != setBefore.end() && set->second == rule->timesTextSet())
+                return true;
+        }
         Extent shown = shownExtent(*rule);
         return shown.bottom > firstControl + 0.5 || std::ranges::any_of(others, [&](Extent const& other) {
             return other.top < firstControl && other.bottom > shown.top + 0.5;
@@ -464,6 +469,7 @@ void KeyboardManager::reset()
     raised_.clear();
     restingForm_.reset();
     restingTexts_.clear();
+    restingSets_.clear();
     enable = true;
     shouldResignOnTouchOutside = false;
     enableAutoToolbar = true;
@@ -529,6 +535,9 @@ void KeyboardManager::scrollIntoSight(ui::View& responder)
         if (restingForm_.lock().get() != form) {
             restingForm_ = form->weak_from_this();
             restingTexts_ = texts_;
+            restingSets_.clear();
+            for (auto const& [label, text] : texts_)
+                restingSets_[label] = label->timesTextSet();
         }
         typed_ = typedText(responder);
         shape_ = shapeOf(responder, *form);
@@ -639,6 +648,7 @@ void KeyboardManager::editingEnded()
     raised_.clear();
     restingForm_.reset();
     restingTexts_.clear();
+    restingSets_.clear();
     typed_.clear();
     shape_.clear();
 }
@@ -652,7 +662,7 @@ void KeyboardManager::restShowingRaised(ui::View& field, ui::View& form)
     bool raised = !raised_.empty();
     auto [top, bottom] = roomOf(form, 0);
     bool cut = false;
-    for (ui::Label* rule : formRules(form, restingTexts_)) {
+    for (ui::Label* rule : formRules(form, restingTexts_, restingSets_)) {
         Extent shown = shownExtent(*rule);
         bool whole = shown.top >= top - 0.5 && shown.bottom <= bottom + 0.5;
         if (whole || std::ranges::any_of(raised_, [rule](auto const& weak) { return weak.lock().get() == rule; }))

@@ -51,8 +51,8 @@ KeyboardViews keyboardViewsOf(ui::View& responder);
 /// page rests where what the editing raised shows whole without the keyboard, clear of the bars,
 /// as far as it fits with the field: the texts its typing or its end changed and, where a bar
 /// would cut it, the form's own rule (the texts under its lowest field, above the action under
-/// them) when it changed or came while the keyboard was up. A caption that stood there before
-/// is no rule: with nothing typed, nothing moves.
+/// them) when it changed, came or was shown again by the page while the keyboard was up. A
+/// caption that only stood there is no rule: with nothing typed, nothing moves.
 ///
 /// Its toolbar moves the editing between the fields of the page in reading order (previous,
 /// next) and ends it (Done); a field with a toolbar of its own shows that one instead. Defaults
@@ -146,6 +146,7 @@ private:
     // since (through any of its fields) may be its rule; what stood there before is not.
     std::weak_ptr<ui::View> restingForm_;
     std::unordered_map<ui::Label const*, std::string> restingTexts_;
+    std::unordered_map<ui::Label const*, unsigned long long> restingSets_;
     std::string typed_;
     std::vector<double> shape_;
     bool recheckQueued_ = false;

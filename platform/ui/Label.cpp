@@ -39,6 +39,7 @@ Label::~Label() = default;
 
 void Label::setText(std::optional<std::string> text)
 {
+    ++timesTextSet_;
     if (text == text_ && (!text_ || (attributedText_ && attributedText_->runs().size() <= 1)))
         return;
     text_ = std::move(text);
@@ -57,6 +58,7 @@ void Label::setText(std::optional<std::string> text)
 
 void Label::setAttributedText(std::optional<AttributedString> text)
 {
+    ++timesTextSet_;
     attributedText_ = std::move(text);
     if (attributedText_)
         text_ = attributedText_->string();

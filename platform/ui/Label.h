@@ -32,6 +32,9 @@ public:
     void setText(std::optional<std::string> text);
     std::optional<AttributedString> const& attributedText() const { return attributedText_; }
     void setAttributedText(std::optional<AttributedString> text);
+    /// How many times the text was set, the same text again included: a rule the page shows
+    /// again as the person types is told from a caption that only stands there.
+    unsigned long long timesTextSet() const { return timesTextSet_; }
 
     Color textColor() const { return textColor_; }
     void setTextColor(Color color);
@@ -60,6 +63,7 @@ private:
 
     std::optional<std::string> text_;
     std::optional<AttributedString> attributedText_;
+    unsigned long long timesTextSet_ = 0;
     Color textColor_ = Color::black();
     Font font_ = Font::systemFont(17);
     TextAlignment textAlignment_ = TextAlignment::Natural;

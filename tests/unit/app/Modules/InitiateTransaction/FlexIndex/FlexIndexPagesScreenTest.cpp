@@ -390,10 +390,9 @@ TEST_P(FlexIndexSumOnAPhoneTest, aShareThatPutsTheSumRightStaysUnderTheFinger)
     }
 }
 
-// Shares and levels typed a row at a time, then a share put short so that they add up to 95 and
-// the last level typed again, then Done: the sum's rule the typing brought, left under the bar
-// riding over the keyboard while the last level was typed, shows whole above the bar at rest
-// without a scroll of the investor's, and the level stays in sight.
+// Shares adding up to 95 and the levels typed a row at a time, then Done: the sum's rule, left
+// under the bar riding over the keyboard while the last level was typed, shows whole above the
+// bar at rest without a scroll of the investor's, and the level stays in sight.
 TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleShowsWholeOnceTheKeyboardGoes)
 {
     auto wizard = instantiate<MakeFlexIndexViewController>(AppStoryboard::flexIndex);
@@ -401,18 +400,12 @@ TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleShowsWholeOnceTheKeyboardGoes)
     ASSERT_NE(page, nullptr);
     auto shares = sharesOf(*page);
     auto levels = levelsOf(*page);
-    std::array<char const*, 4> const shareTexts { "40", "30", "20", "10" };
+    std::array<char const*, 4> const shareTexts { "40", "30", "15", "10" };
     std::array<char const*, 4> const levelTexts { "30000", "31000", "32000", "33000" };
     for (size_t index = 0; index < 4; ++index) {
         replaceText(shares[index], shareTexts[index]);
         replaceText(levels[index], levelTexts[index]);
     }
-    ASSERT_EQ(page->warningLabel->text().value_or(""), "");
-    ASSERT_TRUE(driver.dismissKeyboard());
-    settle();
-    // The third share put short brings the rule; the last level is typed again.
-    replaceText(shares[2], "15");
-    replaceText(levels[3], levelTexts[3]);
     ASSERT_EQ(page->warningLabel->text().value_or(""), "Sum of all installments should be 100");
     ASSERT_TRUE(driver.dismissKeyboard());
     settle();
