@@ -34,6 +34,8 @@ void TextInput::editWasApplied(Range range, std::string const& replacement)
     setSelectedRange({ range.location + replacement.size(), 0 });
 }
 
+void TextInput::editingBegan() { selected_ = { text().size(), 0 }; }
+
 bool TextInput::typeText(std::string const& text)
 {
     bool changed = false;
