@@ -308,8 +308,9 @@ TEST(TextField, editingBeginsWithTheCaretAtTheEnd)
                 owner->resignFirstResponder();
                 break;
             }
-            if (begin != Begin::Typing)
+            if (begin != Begin::Typing) {
                 EXPECT_EQ(input->selectedRange(), (ui::Range { 5, 0 }));
+            }
             input->typeText("Q");
             EXPECT_EQ(input->text(), "dZemoQ");
         }
