@@ -204,8 +204,9 @@ Outcome ActionRunner::run(Dict const& action)
     if (isKey(*name) && !input)
         return invalid(*name + " needs a text field, text view or search bar");
     // Where the person put the caret or a selection, in the input the key was typed into: it
-    // holds for the field edited only.
-    if (selection && driver_.takesKeys(input)) {
+    // holds for the field edited only. A key that starts the editing types at the end, where
+    // editing begins.
+    if (selection && input && input->inputOwner().isFirstResponder()) {
         auto typedIn = dict::string(action, "typedIn");
         if (!typedIn || *typedIn == ids_.idOf(*view)) {
             auto const& text = input->text();

@@ -52,6 +52,7 @@ bool SearchBar::canResignFirstResponder()
 void SearchBar::didBecomeFirstResponder()
 {
     isEditing_ = true;
+    editingBegan();
     if (auto keep = delegate.lock())
         keep->searchBarTextDidBeginEditing(*this);
 }

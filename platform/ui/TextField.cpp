@@ -241,6 +241,7 @@ void TextField::didBecomeFirstResponder()
     isEditing_ = true;
     if (clearsOnBeginEditing)
         setText({});
+    editingBegan();
     setNeedsLayout();
     auto self = weak_from_this();
     sendActions(ControlEvent::EditingDidBegin);

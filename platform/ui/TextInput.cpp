@@ -34,6 +34,19 @@ void TextInput::editWasApplied(Range range, std::string const& replacement)
     setSelectedRange({ range.location + replacement.size(), 0 });
 }
 
+void TextInput::editingBegan() { selected_ = { text().size(), 0 }; }
+
+namespace {
+
+// Where a key goes: the selection while the input is edited; else the end, where the editing
+// the key starts will begin.
+Range keyRange(TextInput const& input)
+{
+    return input.inputOwner().isFirstResponder() ? input.selectedRange() : Range { input.text().size(), 0 };
+}
+
+}
+
 bool TextInput::typeText(std::string const& text)
 {
     bool changed = false;
@@ -41,7 +54,7 @@ bool TextInput::typeText(std::string const& text)
     auto self = owner_.weak_from_this();
     bool owned = !self.expired();
     for (auto character : detail::characters(text)) {
-        changed = replaceCharacters(selected_, std::string(character)) || changed;
+        changed = replaceCharacters(keyRange(*this), std::string(character)) || changed;
         if (owned && self.expired())
             break;
     }
@@ -50,22 +63,24 @@ bool TextInput::typeText(std::string const& text)
 
 bool TextInput::deleteBackward()
 {
-    if (selected_.length > 0)
-        return replaceCharacters(selected_, {});
-    if (selected_.location == 0)
+    auto at = keyRange(*this);
+    if (at.length > 0)
+        return replaceCharacters(at, {});
+    if (at.location == 0)
         return false;
-    size_t start = detail::previousCharacter(text(), selected_.location);
-    return replaceCharacters({ start, selected_.location - start }, {});
+    size_t start = detail::previousCharacter(text(), at.location);
+    return replaceCharacters({ start, at.location - start }, {});
 }
 
 bool TextInput::deleteForward()
 {
-    if (selected_.length > 0)
-        return replaceCharacters(selected_, {});
-    if (selected_.location >= text().size())
+    auto at = keyRange(*this);
+    if (at.length > 0)
+        return replaceCharacters(at, {});
+    if (at.location >= text().size())
         return false;
-    size_t end = detail::nextCharacter(text(), selected_.location);
-    return replaceCharacters({ selected_.location, end - selected_.location }, {});
+    size_t end = detail::nextCharacter(text(), at.location);
+    return replaceCharacters({ at.location, end - at.location }, {});
 }
 
 }

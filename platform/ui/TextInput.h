@@ -18,7 +18,9 @@ class View;
 ///
 /// The range is in bytes of the text, on character boundaries. After an edit the caret follows
 /// what was put in; after a refused one the selection stays. Text set in code puts the caret at
-/// its end, as on the platform; the same text set again leaves it.
+/// its end, as on the platform; the same text set again leaves it. Editing begins with the caret
+/// at the end, however it begins (a tap, previous or next, code): a caret an earlier editing left
+/// mid-text is not where the person now types.
 class TextInput {
 public:
     virtual ~TextInput();
@@ -50,6 +52,9 @@ protected:
     void textWasSet(bool changed);
     /// An edit of `range` by `replacement` was applied: the caret follows what was put in.
     void editWasApplied(Range range, std::string const& replacement);
+    /// The owner became first responder: the caret goes after the last character. Called before
+    /// the delegate hears of it, so a delegate may still place it elsewhere.
+    void editingBegan();
 
 private:
     View& owner_;

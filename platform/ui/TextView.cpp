@@ -99,6 +99,7 @@ bool TextView::canResignFirstResponder()
 void TextView::didBecomeFirstResponder()
 {
     isEditing_ = true;
+    editingBegan();
     if (auto keep = delegate.lock())
         keep->textViewDidBeginEditing(*this);
 }

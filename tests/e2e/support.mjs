@@ -262,14 +262,14 @@ export async function largePhoto(page) {
   return { name: "photo.png", mimeType: "image/png", buffer: Buffer.from(base64, "base64") };
 }
 
-// Clicks into the field with this outlet name and types `text` on the keyboard: after what the
-// field holds (the caret taken to its end), unless the field empties as it takes the focus.
+// Clicks into the field with this outlet name and types `text` on the keyboard, as a person does:
+// a field not yet edited begins its editing with the caret after what it holds (unless it empties
+// as it takes the focus); in the field being edited, the keys go where the click put the caret.
 export async function typeInto(page, name, text) {
   const input = view(page, name).locator("input");
   const before = (await input.inputValue()).length;
   await input.click();
   await page.waitForFunction((field) => document.activeElement?.closest(`[data-name="${field}"]`), name);
-  await page.keyboard.press("End");
   await page.keyboard.type(text, { delay: 30 });
   await page.waitForFunction(([field, typed, held]) => {
     const length = document.querySelector(`[data-name="${field}"] input`)?.value.length;

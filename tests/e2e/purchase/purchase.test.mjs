@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, doubleClick, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, signIn, startWalk,
+  boxOnScreen, clickInText, doubleClick, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, signIn, startWalk,
   typeInto, view, waitForView,
 } from "../support.mjs";
 
@@ -126,9 +126,19 @@ async function buyByNetBanking(page, url, shoot, size) {
   await page.waitForFunction(() => document.querySelector('#phone [data-name="amountTextField"] input')?.value === "999");
   await page.keyboard.press("Control+A");
   await page.keyboard.press("Backspace");
-  await page.keyboard.type("5000", { delay: 20 });
-  await page.waitForFunction(() => document.querySelector('#phone [data-name="amountTextField"] input')?.value === "5000");
-  await assert.doesNotReject(phone(page).getByText("Five Thousand Rupees Only").first().waitFor());
+  const amountShows = (text) => page.waitForFunction((held) => document.querySelector('#phone [data-name="amountTextField"] input')?.value === held, text);
+  await page.keyboard.type("2000", { delay: 20 });
+  await amountShows("2000");
+  // A figure put in front, the keyboard put away, the field tapped again: editing begins again at
+  // the end, whatever caret the last editing left.
+  await clickInText(page, amount, 0);
+  await page.keyboard.type("1", { delay: 20 });
+  await amountShows("12000");
+  await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
+  await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
+  await amount.click();
+  await page.keyboard.type(".5", { delay: 20 });
+  await amountShows("12000.5");
   await shoot("scheme");
   await onScreen(page, size, "amountTextField", "listButton", "schemeNameLabel");
   // The bar stands over the keyboard while the amount is typed.
@@ -162,7 +172,7 @@ async function buyByNetBanking(page, url, shoot, size) {
   await page.waitForTimeout(500);
   const shown = await (await fetch(new URL("/api/screen", url))).json();
   assert.equal(shown.visibleController, "PaymentModeViewController", "the double click on Agree leaves the chooser shown");
-  await assert.doesNotReject(phone(page).getByText("₹  5000.0").first().waitFor());
+  await assert.doesNotReject(phone(page).getByText("₹  12000.5").first().waitFor());
   await shoot("chooser");
   // Each mode's row whole on the phone, its arrow in its slot.
   const modes = ["Netbanking", "NEFT/RTGS", "ZORV Fund Transfer", "OTM"];

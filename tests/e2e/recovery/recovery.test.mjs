@@ -59,7 +59,6 @@ async function retype(page, name, text) {
   const input = view(page, name).locator("input");
   const before = (await input.inputValue()).length;
   await input.click();
-  await page.keyboard.press("End");
   for (let i = 0; i < before; i++) await page.keyboard.press("Backspace");
   await page.waitForFunction((field) => document.querySelector(`[data-name="${field}"] input`)?.value === "", name);
   await typeInto(page, name, text);

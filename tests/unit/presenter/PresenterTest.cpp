@@ -222,6 +222,37 @@ TEST_F(PresenterTest, aKeyEditsTheFieldBeingEditedAtItsCaret)
     EXPECT_EQ(driver.find<ui::TextField>("pinField")->text(), "14");
 }
 
+// Editing begins with the caret at the end of the text, wherever an earlier editing left it: by
+// a tap (the page's click on a field not yet edited), by the keyboard bar's previous or next, and
+// by a key that starts the editing, whatever selection it carries. Within the editing, the caret
+// the person put stays.
+TEST_F(PresenterTest, editingBeginsWithTheCaretAtTheEnd)
+{
+    auto name = idOf("nameField");
+    auto shown = [&](Dict const& reply) {
+        auto const* field = named(reply["screen"], "nameField");
+        auto const* selection = field ? dict::member(*field, "selection") : nullptr;
+        return std::pair { field ? dict::string(*field, "text").value_or("?") : "?", selection ? *selection : Dict() };
+    };
+    using Shown = std::pair<std::string, Dict>;
+    auto at = [](int place) { return Dict::array({ place, place }); };
+
+    act({ { "action", "type" }, { "view", name }, { "text", "demo" } });
+    EXPECT_EQ(shown(act({ { "action", "type" }, { "typedIn", name }, { "selection", at(1) }, { "text", "Z" } })), (Shown { "dZemo", at(2) }));
+    act({ { "action", "dismissKeyboard" } });
+    EXPECT_EQ(shown(act({ { "action", "tap" }, { "view", name } })), (Shown { "dZemo", at(5) })) << "a tap";
+    EXPECT_EQ(shown(act({ { "action", "type" }, { "typedIn", name }, { "text", "Q" } })), (Shown { "dZemoQ", at(6) }));
+
+    act({ { "action", "type" }, { "typedIn", name }, { "selection", at(0) }, { "text", "X" } });
+    act({ { "action", "keyboardNext" } });
+    EXPECT_EQ(shown(act({ { "action", "keyboardPrevious" } })), (Shown { "XdZemoQ", at(7) })) << "previous and next";
+
+    act({ { "action", "type" }, { "typedIn", name }, { "selection", at(0) }, { "text", "Y" } });
+    act({ { "action", "dismissKeyboard" } });
+    EXPECT_EQ(shown(act({ { "action", "type" }, { "view", name }, { "selection", at(0) }, { "text", "R" } })), (Shown { "YXdZemoQR", at(9) }))
+        << "a key that starts the editing types at the end";
+}
+
 TEST(PresenterShownText, countsPlacesAsTheBrowserDoes)
 {
     // a, ₹ (three bytes, one unit), 😀 (four bytes, a surrogate pair), b.

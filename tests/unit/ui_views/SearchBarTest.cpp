@@ -30,6 +30,7 @@ TEST(SearchBar, reportsAPersonsTypingButNotTextSetInCode)
 
     // Typed at the caret, as a field is.
     bar->setText("eqity");
+    bar->becomeFirstResponder();
     bar->setSelectedRange({ 2, 0 });
     bar->typeText("u");
     bar->deleteForward();

@@ -3,10 +3,13 @@
 #include "platform/ui/BarButtonItem.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/PickerView.h"
+#include "platform/ui/SearchBar.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/Toolbar.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -212,6 +215,7 @@ TEST(TextField, editsWhereItsCaretIs)
         auto field = form.field("email");
         field->setText(c.text);
         field->delegate = judge;
+        field->becomeFirstResponder();
         field->setSelectedRange(c.selected);
         bool taken = false;
         switch (c.key) {
@@ -251,10 +255,66 @@ TEST(TextField, textSetInCodePutsTheCaretAtItsEnd)
     EXPECT_EQ(field->selectedRange(), (ui::Range { 1, 2 }));
     field->setText("Ann");
     EXPECT_EQ(field->selectedRange(), (ui::Range { 3, 0 }));
+    field->becomeFirstResponder();
     field->setSelectedRange({ 2, 40 });
     EXPECT_EQ(field->selectedRange(), (ui::Range { 2, 1 })) << "kept within the text";
     EXPECT_TRUE(field->typeText("e"));
     EXPECT_EQ(field->text(), "Ane");
+}
+
+// Editing begins with the caret after the last character, however it begins (a tap, the app
+// focusing the input, the editing moved over from another field as previous and next do, a key
+// typed into an input not edited), wherever an earlier editing left it; within one editing the
+// caret stays where it was put. Over each kind of input: "demo", "Z" put in after the "d", the
+// editing ended, begun again, and "Q" typed.
+TEST(TextField, editingBeginsWithTheCaretAtTheEnd)
+{
+    enum class Begin { Tap, Code, FromAnotherField, Typing };
+    struct Kind {
+        char const* name;
+        std::function<std::shared_ptr<ui::View>()> make;
+    };
+    Kind const kinds[] = {
+        { "text field", [] { return std::make_shared<TextField>(); } },
+        { "text view", [] { return std::make_shared<ui::TextView>(); } },
+        { "search bar", [] { return std::make_shared<ui::SearchBar>(); } },
+    };
+    for (auto const& kind : kinds) {
+        for (auto begin : { Begin::Tap, Begin::Code, Begin::FromAnotherField, Begin::Typing }) {
+            SCOPED_TRACE(std::string(kind.name) + ", begun by way " + std::to_string(static_cast<int>(begin)));
+            Form form;
+            auto owner = kind.make();
+            form.root->addSubview(owner);
+            auto* input = dynamic_cast<ui::TextInput*>(owner.get());
+            ASSERT_NE(input, nullptr);
+            input->typeText("demo");
+            input->setSelectedRange({ 1, 0 });
+            input->typeText("Z");
+            EXPECT_EQ(input->selectedRange(), (ui::Range { 2, 0 })) << "within one editing the caret stays put";
+            switch (begin) {
+            case Begin::Tap:
+                owner->resignFirstResponder();
+                EXPECT_TRUE(owner->handleTap());
+                break;
+            case Begin::Code:
+                owner->resignFirstResponder();
+                EXPECT_TRUE(owner->becomeFirstResponder());
+                break;
+            case Begin::FromAnotherField:
+                EXPECT_TRUE(form.amount->becomeFirstResponder());
+                EXPECT_TRUE(owner->becomeFirstResponder());
+                break;
+            case Begin::Typing:
+                owner->resignFirstResponder();
+                break;
+            }
+            if (begin != Begin::Typing) {
+                EXPECT_EQ(input->selectedRange(), (ui::Range { 5, 0 }));
+            }
+            input->typeText("Q");
+            EXPECT_EQ(input->text(), "dZemoQ");
+        }
+    }
 }
 
 // A wheel's field (a date picker, a list's picker, a picker of its own kind) is written from the
