@@ -293,7 +293,7 @@ TEST_F(NomineeScreenTest, wheelsPassedByKeepTheirAnswers)
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
-        open({ adultNominee("Ravi", 60), adultNominee("Kiran", 40, "SPOUSE") });
+        open({ adultNominee("Ravi", 30), adultNominee("Kiran", 40, "SPOUSE") });
         auto* form = openForm(c.saved ? inRow("editButton", 1) : driver().find("addMoreNomineeButton"));
         ASSERT_NE(form, nullptr);
         auto answers = [form] {
@@ -307,7 +307,7 @@ TEST_F(NomineeScreenTest, wheelsPassedByKeepTheirAnswers)
         EXPECT_EQ(answers(), c.answers);
         EXPECT_TRUE(form->guardianNameField->isHidden());
         EXPECT_EQ(form->addNomineeViewModel->dob->value(), c.answers[0]);
-        EXPECT_EQ(form->addNomineeViewModel->relationship->value(), c.saved ? "SPOUSE" : "");
+        EXPECT_EQ(form->addNomineeViewModel->relationship->value(), c.answers[1]);
     }
 
     // A new nominee's turned wheels answer when left by next; Done takes the shown date.
