@@ -85,6 +85,11 @@ bool selectPickedRow(ui::TextField* field)
     return picker && picker->selectCurrentRow();
 }
 
+bool applyChosenRow(ui::TextField& field)
+{
+    return field.isWheelChosen() && selectPickedRow(&field);
+}
+
 int CustomPickerView::numberOfComponents(ui::PickerView&)
 {
     auto rows = customPickerViewDelegate.lock();

@@ -86,9 +86,14 @@ void bindPickerRows(ui::TextField* field, std::vector<Row> rows, Title title, On
 /// Empties `field`'s wheel: a list gone, none chosen yet.
 void clearPickerRows(ui::TextField* field);
 
-/// Chooses the row on `field`'s wheel (the field's end of editing or its Done); false when
-/// the field has no wheel or the wheel no rows.
+/// Chooses the row on `field`'s wheel (a Done of the screen's own toolbar, or the screen choosing
+/// for the investor); false when the field has no wheel or the wheel no rows.
 bool selectPickedRow(ui::TextField* field);
+
+/// What a wheel field's end of editing applies: the row on its wheel when the person turned it
+/// or tapped the keyboard's Done in that editing (ui::Wheel); nothing when they passed it by, so
+/// an answer stays as it stood and an empty field empty. Returns whether a row was applied.
+bool applyChosenRow(ui::TextField& field);
 
 /// The fields open their own wheels (fieldPicker) in place of the keyboard and report their
 /// editing to `owner`.

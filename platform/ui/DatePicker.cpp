@@ -70,6 +70,7 @@ bool DatePicker::pickDate(dispatch::Time date)
         return false;
     date_ = date;
     setNeedsDisplay();
+    setChosen(true);
     sendActions(ControlEvent::ValueChanged);
     return true;
 }

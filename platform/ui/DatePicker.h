@@ -3,6 +3,7 @@
 
 #include "platform/dispatch/Clock.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Wheel.h"
 
 #include <optional>
 #include <string>
@@ -14,8 +15,9 @@ enum class DatePickerStyle { Automatic, Wheels, Compact, Inline };
 
 /// Stands in for the platform date picker. The date starts at the main queue's "now" and stays
 /// within minimumDate...maximumDate: setting a bound pulls the date inside it. Setting the date in
-/// code sends nothing; a person's pick (pickDate) is clamped the same way and sends ValueChanged.
-class DatePicker : public Control {
+/// code sends nothing; a person's pick (pickDate) is clamped the same way and, when it changes the
+/// date, sends ValueChanged and counts as the wheel's choice (Wheel).
+class DatePicker : public Control, public Wheel {
 public:
     DatePicker();
     explicit DatePicker(Rect frame);

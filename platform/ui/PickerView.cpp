@@ -128,6 +128,7 @@ bool PickerView::pickRow(int row, int inComponent)
     if (row < 0 || row >= numberOfRows(inComponent))
         return false;
     selectRow(row, inComponent, /*animated=*/true);
+    setChosen(true);
     if (auto keep = delegate.lock())
         keep->didSelectRow(*this, row, inComponent);
     return true;

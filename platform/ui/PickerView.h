@@ -3,6 +3,7 @@
 
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/View.h"
+#include "platform/ui/Wheel.h"
 
 #include <memory>
 #include <optional>
@@ -36,8 +37,9 @@ public:
 /// Stands in for the platform picker view. Counts are asked of the data source whenever they are
 /// needed, so a picker never shows a row its source no longer has; the selected row of a
 /// component is kept within its rows when read, and is -1 while it has none. Selecting in code
-/// tells nobody; a person's pick (pickRow, what the test driver calls) tells the delegate.
-class PickerView : public View {
+/// tells nobody; a person's pick (pickRow, what the test driver calls) tells the delegate and
+/// counts as the wheel's choice (Wheel).
+class PickerView : public View, public Wheel {
 public:
     static constexpr double defaultRowHeight = 32;
 

@@ -311,6 +311,9 @@ bool Driver::pressReturn(TextField* field)
 bool Driver::dismissKeyboard()
 {
     View* responder = window_.currentFirstResponder();
+    // The keyboard's Done takes what a wheel shows; other ways out of a field take nothing.
+    if (auto* field = dynamic_cast<TextField*>(responder))
+        field->chooseWheelShown();
     bool resigned = responder && responder->resignFirstResponder();
     settle();
     return resigned;

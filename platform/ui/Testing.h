@@ -104,7 +104,8 @@ public:
     /// The field's clear button.
     bool tapClearButton(TextField* field);
     bool pressReturn(TextField* field);
-    /// Ends editing of the window's first responder, as a tap outside the keyboard would.
+    /// The keyboard's Done: ends editing of the window's first responder, taking what its wheel
+    /// shows (ui::Wheel).
     bool dismissKeyboard();
 
     /// Taps a row, scrolling it into view first when needed.

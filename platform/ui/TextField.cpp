@@ -249,6 +249,8 @@ void TextField::didBecomeFirstResponder()
         return;
     if (auto keep = lockedDelegate())
         keep->textFieldDidBeginEditing(*this);
+    if (!self.expired())
+        openWheel();
 }
 
 void TextField::didResignFirstResponder()
@@ -261,6 +263,44 @@ void TextField::didResignFirstResponder()
         return;
     if (auto keep = lockedDelegate())
         keep->textFieldDidEndEditing(*this);
+    // Told once: a later editing starts from nothing chosen.
+    if (!self.expired() && wheel())
+        wheel()->setChosen(false);
+}
+
+Wheel* TextField::wheel() const
+{
+    return dynamic_cast<Wheel*>(inputView.get());
+}
+
+bool TextField::isWheelChosen() const
+{
+    auto* shown = wheel();
+    return shown && shown->isChosen();
+}
+
+void TextField::chooseWheelShown()
+{
+    if (auto* shown = wheel())
+        shown->setChosen(true);
+}
+
+void TextField::openWheel()
+{
+    // After the delegate's begin: the rows it binds there are the ones to stand on.
+    auto* shown = wheel();
+    if (!shown)
+        return;
+    shown->setChosen(false);
+    auto* picker = dynamic_cast<PickerView*>(inputView.get());
+    if (!picker || text_.empty())
+        return;
+    for (int row = 0, rows = picker->numberOfRows(0); row < rows; ++row) {
+        if (picker->textForRow(row, 0) == text_) {
+            picker->selectRow(row, 0, /*animated=*/false);
+            return;
+        }
+    }
 }
 
 bool TextField::handleTap(int, std::optional<Point>)

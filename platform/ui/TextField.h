@@ -5,6 +5,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/Wheel.h"
 
 #include <memory>
 #include <optional>
@@ -86,6 +87,15 @@ public:
     std::shared_ptr<View> inputView;
     /// Shown above the keyboard (usually a Toolbar with Done/Next/Cancel items).
     std::shared_ptr<View> inputAccessoryView;
+    /// The input view as a wheel; nullptr for the keyboard. Each editing opens a picker's wheel on
+    /// the row that shows the field's text, where one does (the field's answer, so that a turn
+    /// goes from it), and with nothing chosen.
+    Wheel* wheel() const;
+    /// Whether the person chose on the wheel in this editing, the one being ended included: what
+    /// a field's end of editing may apply. False without a wheel.
+    bool isWheelChosen() const;
+    /// The keyboard's Done over a wheel: what it shows is chosen.
+    void chooseWheelShown();
     std::shared_ptr<View> const& leftView() const { return leftView_; }
     void setLeftView(std::shared_ptr<View> view);
     TextFieldViewMode leftViewMode = TextFieldViewMode::Never;
@@ -137,6 +147,7 @@ protected:
 private:
     std::shared_ptr<TextFieldDelegate> lockedDelegate() const { return delegate.lock(); }
     bool visible(TextFieldViewMode mode) const;
+    void openWheel();
 
     std::string text_;
     unsigned long textWrites_ = 0; // every setText, changed or not

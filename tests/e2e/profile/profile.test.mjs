@@ -16,6 +16,12 @@ const phone = (page) => page.locator("#phone");
 const size = (screen) => ({ width: Number(screen.split("x")[0]), height: Number(screen.split("x")[1]) });
 const row = (page, text) => page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: text }).first();
 
+// The keyboard bar's previous or next: the named field takes the editing.
+async function keyboardStep(page, button, field) {
+  await page.locator(`#keyboard .autotoolbar .${button}`).click();
+  await page.waitForFunction((name) => document.activeElement?.closest(`#phone [data-name="${name}"]`), field);
+}
+
 // The walk on a phone of `screen` size, signing in with `password` and changing it to `changed`.
 async function walkProfile(name, screen, password, changed) {
   const { page } = walk.browser;
@@ -84,6 +90,34 @@ async function walkProfile(name, screen, password, changed) {
   await page.waitForTimeout(400); // the push's slide
   await assert.doesNotReject(phone(page).getByText("○  Exposed").waitFor());
   await shoot("update-kyc");
+  // Stepped through with the bar's next and back with previous, the filled form keeps every
+  // answer: a wheel passed is no wheel turned. Save sends what it showed, and the form opened
+  // again shows it.
+  const kycFields = ["occupationField", "grossAnnualIncomeField", "netWorthField", "netWorthDateField"];
+  const answers = () => Promise.all(kycFields.map((field) => view(page, field).locator("input").inputValue()));
+  await page.waitForFunction(() => document.querySelector('[data-name="occupationField"] input')?.value);
+  const declared = await answers();
+  await view(page, "occupationField").locator("input").click();
+  for (const field of kycFields.slice(1)) await keyboardStep(page, "next", field);
+  await shoot("update-kyc-stepped");
+  await keyboardStep(page, "previous", "netWorthField");
+  await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
+  await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
+  assert.deepEqual(await answers(), declared);
+  const since = (await serverLog(walk.stack.server)).length;
+  await scrollToEnd(page, "formScrollView");
+  await view(page, "saveButton").click();
+  await waitForView(page, "holdingModeLabel");
+  const update = (await serverLog(walk.stack.server)).slice(since).filter((entry) => entry.path.endsWith("/supplementaryKYC/update"));
+  assert.equal(update.length, 1);
+  assert.deepEqual(
+    (({ occupation, annualIncomeSlab, netWorth, netWorthDate }) => ({ occupation, annualIncomeSlab, netWorth, netWorthDate }))(JSON.parse(update[0].body)),
+    { occupation: "2", annualIncomeSlab: "3", netWorth: "", netWorthDate: "" });
+  await view(page, "updateKycButton").click();
+  await waitForView(page, "occupationField");
+  await page.waitForTimeout(400); // the push's slide
+  await page.waitForFunction(() => document.querySelector('[data-name="grossAnnualIncomeField"] input')?.value);
+  assert.deepEqual(await answers(), declared);
   await inSight(page, size, "occupationFieldCaption", "grossAnnualIncomeFieldCaption", "occupationField", "grossAnnualIncomeField");
   await scrollToEnd(page, "formScrollView");
   await inSight(page, size, "netWorthDateFieldCaption", "netWorthDateField", "pepCaptionLabel", "politicallyExposedButton", "noneButton",

@@ -210,9 +210,10 @@ void AddNomineeViewController::dobDidBeginEditing()
 void AddNomineeViewController::textFieldDidEndEditing(ui::TextField& textField)
 {
     if (&textField == dobField) {
-        addNomineeViewModel->dob->setValue(AddNomineeViewModel::dateToString(datePicker->date()));
+        if (textField.isWheelChosen())
+            addNomineeViewModel->dob->setValue(AddNomineeViewModel::dateToString(datePicker->date()));
     } else if (&textField == countryField || &textField == relationWithApplicantField) {
-        selectPickedRow(&textField);
+        applyChosenRow(textField);
     } else if (&textField == relationshipInputField) {
         addNomineeViewModel->relationship->setValue(upperCased(textField.text()));
     }

@@ -92,7 +92,7 @@ void AddTaxResidencyViewController::textFieldDidEndEditing(ui::TextField& textFi
     if (&textField == taxIdNumberTextField)
         addTaxResidencyViewModel->setTaxIdNumber(textField.text());
     else
-        selectPickedRow(&textField);
+        applyChosenRow(textField);
 }
 
 void AddTaxResidencyViewController::updateSubViews()

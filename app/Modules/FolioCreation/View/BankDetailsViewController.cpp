@@ -233,7 +233,7 @@ void BankDetailsViewController::textFieldDidBeginEditing(ui::TextField& textFiel
 void BankDetailsViewController::textFieldDidEndEditing(ui::TextField& textField)
 {
     if (bankDetailsVM)
-        selectPickedRow(&textField);
+        applyChosenRow(textField);
 }
 
 bool BankDetailsViewController::shouldChangeCharactersIn(ui::TextField& textField, ui::Range, std::string const& replacementString)

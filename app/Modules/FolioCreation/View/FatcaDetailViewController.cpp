@@ -119,7 +119,7 @@ void FatcaDetailViewController::textFieldDidEndEditing(ui::TextField& textField)
     if (&textField == cityTextField)
         fatcaDetailViewModel->setBirthPlaceName(textField.text());
     else
-        selectPickedRow(&textField);
+        applyChosenRow(textField);
 }
 
 bool FatcaDetailViewController::shouldChangeCharactersIn(ui::TextField& textField, ui::Range, std::string const& replacementString)

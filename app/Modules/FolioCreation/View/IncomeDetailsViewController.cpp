@@ -126,6 +126,8 @@ void IncomeDetailsViewController::textFieldDidEndEditing(ui::TextField& textFiel
 {
     auto& viewModel = *incomeDetailViewModel;
     if (&textField == netWorthDateField) {
+        if (!textField.isWheelChosen())
+            return;
         viewModel.setNetWorthDate(IncomeDetailViewModel::dateToString(datePicker->date()));
         viewModel.setAnnualIncome("");
     } else if (&textField == netWorthField) {
@@ -137,12 +139,14 @@ void IncomeDetailsViewController::textFieldDidEndEditing(ui::TextField& textFiel
         }
         showNetWorthWarning();
     } else if (&textField == grossAnnualIncomeField) {
+        if (!textField.isWheelChosen())
+            return;
         viewModel.setNetWorth("");
         viewModel.setNetWorthDate("");
         showNetWorthWarning();
-        selectPickedRow(&textField);
+        applyChosenRow(textField);
     } else {
-        selectPickedRow(&textField);
+        applyChosenRow(textField);
     }
 }
 

@@ -176,6 +176,8 @@ void FolioUpdateKycViewController::textFieldDidEndEditing(ui::TextField& textFie
 {
     auto& viewModel = *folioUpdateKycViewModel;
     if (&textField == netWorthDateField) {
+        if (!textField.isWheelChosen())
+            return;
         viewModel.setNetWorthDate(viewModel.dateToString(datePicker->date()));
         viewModel.setAnnualIncome("");
     } else if (&textField == netWorthField) {
@@ -183,12 +185,9 @@ void FolioUpdateKycViewController::textFieldDidEndEditing(ui::TextField& textFie
         viewModel.setNetWorth(text);
         if (!text.empty())
             viewModel.setAnnualIncome("");
-    } else {
-        selectPickedRow(&textField);
-        if (&textField == grossAnnualIncomeField) {
-            viewModel.setNetWorth("");
-            viewModel.setNetWorthDate("");
-        }
+    } else if (applyChosenRow(textField) && &textField == grossAnnualIncomeField) {
+        viewModel.setNetWorth("");
+        viewModel.setNetWorthDate("");
     }
 }
 

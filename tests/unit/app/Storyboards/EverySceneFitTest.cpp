@@ -51,6 +51,7 @@
 #include "platform/ui/TextView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/BarButtonItem.h"
@@ -1390,19 +1391,22 @@ struct Judge {
     }
 
     /// A row chosen on the wheel `input` shows, as a person ends it: the last (where "Other"
-    /// stands), then Done on its bar, or the wheel closed where it has none. What the choice asks
+    /// stands), then Done on its bar, or the keyboard's Done where it has none; a date wheel
+    /// without a bar of its own, the date it shows, by the keyboard's Done. What the choice asks
     /// of the server is answered, and the rows it brings join the page.
     void chooseOnWheel(ui::testing::Driver& driver, ui::View& input)
     {
         auto* field = dynamic_cast<ui::TextField*>(&input);
         auto* picker = field ? dynamic_cast<ui::PickerView*>(field->inputView.get()) : nullptr;
-        if (!picker || picker->numberOfComponents() < 1 || picker->numberOfRows(0) < 1)
+        bool dated = field && dynamic_cast<ui::DatePicker*>(field->inputView.get()) && !field->inputAccessoryView;
+        if (!dated && (!picker || picker->numberOfComponents() < 1 || picker->numberOfRows(0) < 1))
             return;
-        driver.selectPickerRow(picker, picker->numberOfRows(0) - 1);
+        if (picker)
+            driver.selectPickerRow(picker, picker->numberOfRows(0) - 1);
         auto* bar = dynamic_cast<ui::Toolbar*>(field->inputAccessoryView.get());
         auto* done = bar ? bar->itemWithTitle("Done") : nullptr;
         if (!done || !driver.tapBarButton(done))
-            input.resignFirstResponder();
+            driver.dismissKeyboard();
         ++passed().chosen;
         awaitReplies(*shown.app);
         if (screenOver())

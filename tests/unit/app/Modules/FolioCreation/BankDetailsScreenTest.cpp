@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/support/AppShellEnvironment.h"
+#include "tests/support/KeyboardWalk.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInTestSupport.h"
 #include "tests/support/WarningRoom.h"
@@ -221,6 +222,42 @@ TEST_F(BankDetailsScreenTest, everyShowingButThePickersReturnAsksForTheAccountTy
     screen.endAppearanceTransition();
     EXPECT_EQ(api->calls.back(), "accountType 03");
     EXPECT_EQ(screen.accountTypeField->text(), "");
+}
+
+// Stepping through the page with next and previous and leaving a wheel by a tap on another field
+// changes no answer: the banks, types and payouts chosen stay (their wheels open on them), and
+// empty ones stay empty rather than taking a first row never turned.
+TEST_F(BankDetailsScreenTest, wheelsPassedByKeepTheirAnswers)
+{
+    struct Case {
+        char const* why;
+        bool chosen;
+        std::vector<std::string> answers; // shown, then the codes kept
+    };
+    Case const cases[] = {
+        { "chosen", true, { "Bayside Bank", "Current", "Cheque", "BB", "CA", "CHQ" } },
+        { "empty", false, { "", "", "", "", "", "" } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto& screen = open();
+        driver().tapAlertAction("OK");
+        if (c.chosen) {
+            pickRow(screen.bankNameField, 1);
+            pickRow(screen.accountTypeField, 1);
+            pickRow(screen.payoutMechanismField, 1);
+        }
+        auto answers = [&screen] {
+            auto const& vm = *screen.bankDetailsVM;
+            return std::vector<std::string> { screen.bankNameField->text(), screen.accountTypeField->text(),
+                screen.payoutMechanismField->text(), vm.bankNameCode(), vm.accountTypeCode(), vm.payoutMechanismCode() };
+        };
+        ASSERT_EQ(answers(), c.answers);
+        EXPECT_GE(test::stepThroughWithNextAndPrevious(driver(), screen.bankNameField.get()), 3);
+        ASSERT_TRUE(driver().tap(screen.micrNumberField));
+        driver().dismissKeyboard();
+        EXPECT_EQ(answers(), c.answers);
+    }
 }
 
 // The upload over the pipeline: the address under the folio, one multipart part, and the next

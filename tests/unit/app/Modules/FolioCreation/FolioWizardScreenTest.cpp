@@ -363,8 +363,11 @@ TEST_F(FolioWizardScreenTest, aDeclaredResidencySurvivesPreviousAndNext)
         driver.settle();
         auto* form = driver.visible<AddTaxResidencyViewController>();
         ASSERT_TRUE(form);
+        // Done takes each wheel's one row.
         driver.tap(form->countryTextField);
+        driver.dismissKeyboard();
         driver.tap(form->taxIdTypeTextField);
+        driver.dismissKeyboard();
         driver.tap(form->taxIdNumberTextField);
         driver.type(form->taxIdNumberTextField, "UTR1234567");
         driver.dismissKeyboard();

@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/ScrollView.h"
+#include "tests/support/KeyboardWalk.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/WarningRoom.h"
 #include "tests/unit/app/CustomViews/PickerOf.h"
@@ -274,6 +275,53 @@ TEST_F(NomineeScreenTest, editingOpensWithTheRecordAndItsOwnShareBack)
     EXPECT_EQ(nominees[1].guardianName, "Meera");
     EXPECT_EQ(page->nomineeViewModel->totalPercentage, 100);
     EXPECT_TRUE(validity.reports.back());
+}
+
+// Stepping through the form with next and previous and leaving a wheel by a tap on another field
+// changes no answer: a saved nominee keeps its birth date, relationship and country (no guardian
+// appears), a new one's stay empty. A turn, or Done, still applies.
+TEST_F(NomineeScreenTest, wheelsPassedByKeepTheirAnswers)
+{
+    struct Case {
+        char const* why;
+        bool saved;
+        std::vector<std::string> answers; // birth date, relationship, country
+    };
+    Case const cases[] = {
+        { "a saved nominee", true, { "01-Jan-1980", "Spouse", "India" } },
+        { "a new nominee", false, { "", "", "" } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        open({ adultNominee("Ravi", 30), adultNominee("Kiran", 40, "SPOUSE") });
+        auto* form = openForm(c.saved ? inRow("editButton", 1) : driver().find("addMoreNomineeButton"));
+        ASSERT_NE(form, nullptr);
+        auto answers = [form] {
+            return std::vector<std::string> { form->dobField->text(), form->relationWithApplicantField->text(), form->countryField->text() };
+        };
+        ASSERT_EQ(answers(), c.answers);
+        EXPECT_GE(test::stepThroughWithNextAndPrevious(driver(), form->dobField.get()), 5);
+        ASSERT_TRUE(driver().tap(form->relationWithApplicantField));
+        ASSERT_TRUE(driver().tap(form->nomineeNameField));
+        driver().dismissKeyboard();
+        EXPECT_EQ(answers(), c.answers);
+        EXPECT_TRUE(form->guardianNameField->isHidden());
+        EXPECT_EQ(form->addNomineeViewModel->dob->value(), c.answers[0]);
+        EXPECT_EQ(form->addNomineeViewModel->relationship->value(), c.answers[1]);
+    }
+
+    // A new nominee's turned wheels answer when left by next; Done takes the shown date.
+    open({ adultNominee("Ravi", 60) });
+    auto* form = openForm(driver().find("addMoreNomineeButton"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(driver().tap(form->relationWithApplicantField));
+    ASSERT_TRUE(driver().selectPickerRow(test::pickerOf(form->relationWithApplicantField.get()), 1));
+    ASSERT_TRUE(services::KeyboardManager::shared().goNext(*form->relationWithApplicantField));
+    driver().settle();
+    EXPECT_EQ(form->relationWithApplicantField->text(), "Mother");
+    ASSERT_TRUE(driver().tap(form->dobField));
+    driver().dismissKeyboard();
+    EXPECT_EQ(form->dobField->text(), "05-Mar-2024");
 }
 
 // Done tapped while the relationship of "Other" is still typed takes it as the field shows it;

@@ -144,8 +144,12 @@ TEST_F(TaxResidencyScreenTest, aNewEntryIsPickedTypedAndHandedBack)
     EXPECT_EQ(countries->textForRow(0, 0), "United Kingdom");
     EXPECT_EQ(countries->textForRow(1, 0), "Singapore");
     driver.selectPickerRow(countries, 1);
-    driver.tap(form->taxIdTypeTextField); // leaving the country takes the wheel's row
-    driver.tap(form->taxIdNumberTextField); // leaving the type without turning takes the first row
+    driver.tap(form->taxIdTypeTextField); // leaving the country takes the turned row
+    driver.tap(form->taxIdNumberTextField);
+    EXPECT_EQ(form->taxIdTypeTextField->text(), "") << "the type left unturned takes nothing";
+    driver.tap(form->taxIdTypeTextField);
+    driver.dismissKeyboard(); // Done takes the row shown
+    driver.tap(form->taxIdNumberTextField);
     driver.type(form->taxIdNumberTextField, "SG-42");
     EXPECT_FALSE(form->doneButton->isEnabled()) << "the number counts once its field is left";
     driver.dismissKeyboard();

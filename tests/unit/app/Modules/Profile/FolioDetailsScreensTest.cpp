@@ -23,7 +23,9 @@
 #include "platform/ui/TextMetric.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInTestSupport.h"
+#include "tests/support/KeyboardWalk.h"
 #include "tests/support/SignedInShell.h"
+#include "tests/unit/app/CustomViews/PickerOf.h"
 #include "tests/unit/app/Modules/Profile/ScreenTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +252,61 @@ TEST_F(FolioDetailsScreensTest, saveTappedWhileNetWorthIsTypedTakesTheTypedNetWo
         app.tab(0)->popToRootViewController(false);
         app.driver.settle();
     }
+}
+
+// A wheel passed by (next, previous, Save tapped while it is up) applies nothing: the saved
+// answers are sent as they were and an empty field stays empty. Each wheel opens on its field's
+// answer, so a turn goes from it and its Done keeps it.
+TEST_F(FolioDetailsScreensTest, wheelsPassedByKeepTheirAnswersAndOnlyATurnOrDoneChooses)
+{
+    Dict savedNetWorth = saved;
+    savedNetWorth.erase("annualIncomeSlab");
+    struct Case {
+        char const* why;
+        Dict savedValues;
+        Dict sent;
+    };
+    Case const cases[] = {
+        { "a saved slab", saved, Dict { { "occupation", "02" }, { "annualIncomeSlab", "3" }, { "netWorth", "" }, { "netWorthDate", "" } } },
+        { "a saved net worth", savedNetWorth,
+            Dict { { "occupation", "02" }, { "annualIncomeSlab", "" }, { "netWorth", "500000" }, { "netWorthDate", "01-Jan-2020" } } },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto screen = openKyc({ 1, 1, 1 }, c.savedValues);
+        auto shown = [&] {
+            return std::vector<std::string> { screen->occupationField->text(), screen->grossAnnualIncomeField->text(),
+                screen->netWorthField->text(), screen->netWorthDateField->text() };
+        };
+        auto before = shown();
+        EXPECT_EQ(test::stepThroughWithNextAndPrevious(app.driver, screen->occupationField.get()), 3);
+        EXPECT_EQ(test::pickerOf(screen->occupationField.get())->selectedRow(0), 1) << "the wheel stands on Service";
+        EXPECT_EQ(shown(), before);
+
+        app.shell.replies.push_back(test::envelope(true, "Your KYC details have been updated."));
+        ASSERT_TRUE(app.driver.tap(screen->saveButton));
+        app.driver.advance(1);
+        auto sent = requestsTo(EndPointUrl::kycUpdate);
+        ASSERT_FALSE(sent.empty());
+        auto body = dict::parse(sent.back().body).value_or(Dict());
+        for (auto const& [key, value] : c.sent.items())
+            EXPECT_EQ(body[key], value) << key;
+        app.tab(0)->popToRootViewController(false);
+        app.driver.settle();
+    }
+
+    // A turn applies when the field is left by next; Done applies the row shown, the answer.
+    auto screen = openKyc({ 1, 1, 1 });
+    ASSERT_TRUE(app.driver.tap(screen->occupationField));
+    ASSERT_TRUE(app.driver.selectPickerRow(test::pickerOf(screen->occupationField.get()), 0));
+    ASSERT_TRUE(services::KeyboardManager::shared().goNext(*screen->occupationField));
+    app.driver.settle();
+    EXPECT_EQ(screen->occupationField->text(), "Business");
+    EXPECT_EQ(screen->folioUpdateKycViewModel->completeFatcaModel().occupationCode, "01");
+    ASSERT_TRUE(screen->grossAnnualIncomeField->isFirstResponder());
+    app.driver.dismissKeyboard();
+    EXPECT_EQ(screen->grossAnnualIncomeField->text(), "5-10 Lacs");
+    EXPECT_EQ(screen->folioUpdateKycViewModel->completeFatcaModel().annualIncomeSlab, "3");
 }
 
 TEST_F(FolioDetailsScreensTest, anUnreadableSavedDateLeavesTheDatePickerAndTheField)
