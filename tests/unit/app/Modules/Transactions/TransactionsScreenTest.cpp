@@ -721,6 +721,25 @@ TEST_F(TransactionsScreenTest, aFailedDetailIsSilentAndAnErrorTakesTheOverlayDow
     EXPECT_FALSE(services::ProgressHUD::isVisible());
 }
 
+namespace {
+
+// The history on the phone with its filter sheet opened by the filter button.
+TransactionFilterViewController* openFilterSheet(test::SignedInShell& app, ui::testing::Driver& driver)
+{
+    auto screen = instantiate<TransactionsViewController>(AppStoryboard::tabBar);
+    screen->API = std::make_shared<FakeTransactionsAPI>();
+    auto stack = std::make_shared<ui::NavigationController>(screen);
+    stack->setNavigationBarHidden(true);
+    app.window->setRootViewController(stack);
+    app.shell.clock.runUntilIdle();
+    if (!driver.tap("filterButton"))
+        return nullptr;
+    app.shell.clock.runUntilIdle();
+    return driver.visible<TransactionFilterViewController>();
+}
+
+}
+
 // At 320 the sheet's Done rides over the date wheel where the amount rows lie: they show nothing
 // under it, and a scroll brings them clear of it with the wheel still up while the date's row
 // is in sight. To Amount ends 184 points below the first date's row, more than the 172 the
@@ -740,15 +759,7 @@ TEST(FilterSheetOnASmallPhone, theAmountRowsScrollClearOfTheRaisedDoneWithTheDat
         SCOPED_TRACE(each.date);
         test::SignedInShell app;
         ui::testing::Driver driver { *app.window };
-        auto screen = instantiate<TransactionsViewController>(AppStoryboard::tabBar);
-        screen->API = std::make_shared<FakeTransactionsAPI>();
-        auto stack = std::make_shared<ui::NavigationController>(screen);
-        stack->setNavigationBarHidden(true);
-        app.window->setRootViewController(stack);
-        app.shell.clock.runUntilIdle();
-        ASSERT_TRUE(driver.tap("filterButton"));
-        app.shell.clock.runUntilIdle();
-        auto* sheet = driver.visible<TransactionFilterViewController>();
+        auto* sheet = openFilterSheet(app, driver);
         ASSERT_NE(sheet, nullptr);
         auto& table = *sheet->fileterTableView;
         auto* date = dynamic_cast<FilterTextViewTableViewCell*>(table.cellForRow(each.dateRow));
@@ -791,15 +802,7 @@ TEST(FilterSheetOnASmallPhone, nextAndPreviousReachTheAmountsUnderTheRaisedDone)
     test::PhoneScreen phone({ 320, 568 });
     test::SignedInShell app;
     ui::testing::Driver driver { *app.window };
-    auto screen = instantiate<TransactionsViewController>(AppStoryboard::tabBar);
-    screen->API = std::make_shared<FakeTransactionsAPI>();
-    auto stack = std::make_shared<ui::NavigationController>(screen);
-    stack->setNavigationBarHidden(true);
-    app.window->setRootViewController(stack);
-    app.shell.clock.runUntilIdle();
-    ASSERT_TRUE(driver.tap("filterButton"));
-    app.shell.clock.runUntilIdle();
-    auto* sheet = driver.visible<TransactionFilterViewController>();
+    auto* sheet = openFilterSheet(app, driver);
     ASSERT_NE(sheet, nullptr);
     auto& table = *sheet->fileterTableView;
     auto* done = driver.find("doneButton");
