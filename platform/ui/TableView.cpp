@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <limits>
 
 namespace ui {
 
@@ -278,8 +277,8 @@ void TableView::updateVisibleCells()
         return;
     updating_ = true;
     auto weak = weak_from_this();
-    double top = rowsKeptBelow_ > 0 ? -std::numeric_limits<double>::infinity() : contentOffset().y;
-    double bottom = contentOffset().y + bounds().height() + rowsKeptBelow_;
+    double top = contentOffset().y;
+    double bottom = top + bounds().height() + rowsKeptBelow_;
     double width = bounds().width();
     auto onScreen = [&](double y, double height) { return height > 0 && y < bottom && y + height > top; };
 

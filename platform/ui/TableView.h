@@ -149,8 +149,7 @@ public:
     Rect rectForRow(IndexPath indexPath);
     /// Points under the table's foot whose rows stay laid out as on screen: a bar riding over the
     /// keyboard cuts the table short for a while, and the rows it covers stay there, as they
-    /// stay under the keyboard, so that the keyboard bar's next reaches their fields. Meanwhile
-    /// the rows scrolled out above stay laid out too, so that its previous reaches theirs.
+    /// stay under the keyboard, so that the keyboard bar's next reaches their fields.
     void setRowsKeptBelow(double points);
     void scrollToRow(IndexPath indexPath, TableViewScrollPosition position, bool animated);
 
