@@ -60,9 +60,11 @@ async function topUp(page, shoot, plan, size = { width: 375, height: 812 }) {
   const keyboardDone = page.locator("#keyboard").getByText("Done", { exact: true });
   if (await keyboardDone.count()) await keyboardDone.first().click();
   await enabled(page, "submitButton");
-  // The form starts under the header (the page came up for the cap amount, whose rows keep
-  // their warnings' room), Submit stands at the foot, and the mandate scrolls up above it.
-  await scrollOver(page, "sipCapAmountTextField", -400);
+  // The form starts under the header, Submit stands at the foot, and the mandate scrolls up above
+  // it. Where the page rests moved up (on a short phone the words the cap amount's typing brought
+  // keep it there), a wheel brings the form's head back; where all shows, nothing moved.
+  const head = await view(page, "topUpFrequencyView").boundingBox();
+  if (!head || head.y < 88) await scrollOver(page, "sipCapAmountTextField", -400);
   await shoot("topup");
   await inSight(page, size, "topUpFrequencyView", "submitButton");
   await scrollToEnd(page, "scrollView");
