@@ -15,6 +15,9 @@ CreateUserVerifyViewModel::CreateUserVerifyViewModel(Input const& input, Depende
     auto api = dependency.API;
     auto const* rules = &dependency.validationService;
     rx::ActivityIndicator activity;
+    // From the tap to the outcome, suggestion included: Verify stays grey all that while, so a
+    // second press of a double click sends nothing between the folio check and the suggestion.
+    rx::ActivityIndicator deciding;
 
     validatedPAN = input.panNumber.map([rules](std::string const& text) { return rules->validatePAN(text); }).shareReplay(1);
     validatedAccNo = input.accNumber
@@ -30,7 +33,7 @@ CreateUserVerifyViewModel::CreateUserVerifyViewModel(Input const& input, Depende
         [](std::string const& pan, std::string const& account, std::string const& folio) { return Typed { pan, account, folio }; });
     verified = input.verifyTaps
         .withLatestFrom(fields)
-        .flatMapLatest([api, activity](Typed const& typed) {
+        .flatMapLatest([api, activity, deciding](Typed const& typed) {
             auto const& [pan, account, folio] = typed;
             return api->verifyFolio(account, folio, pan)
                 .observeOn(rx::MainScheduler::instance)
@@ -49,11 +52,12 @@ CreateUserVerifyViewModel::CreateUserVerifyViewModel(Input const& input, Depende
                             auto userId = suggestion.payload ? dict::string(*suggestion.payload, "userId") : std::nullopt;
                             return CreateUserVerifyOutcome { true, suggestion.message, userId, details, pan };
                         });
-                });
+                })
+                .trackActivity(deciding);
         })
         .shareReplay(1);
 
-    verifyEnabled = rx::combineLatest(validatedPAN, validatedAccNo, validatedFolioNo, verifing, isTermsAccepted.asObservable(),
+    verifyEnabled = rx::combineLatest(validatedPAN, validatedAccNo, validatedFolioNo, deciding.asObservable(), isTermsAccepted.asObservable(),
         [](ValidationResult const& pan, ValidationResult const& account, ValidationResult const& folio, bool busy, bool accepted) {
             return pan.isValid() && account.isValid() && folio.isValid() && !busy && accepted;
         })

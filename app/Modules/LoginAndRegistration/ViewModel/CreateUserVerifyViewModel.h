@@ -48,7 +48,8 @@ public:
     rx::Observable<ValidationResult> validatedPAN;
     rx::Observable<ValidationResult> validatedAccNo;
     rx::Observable<ValidationResult> validatedFolioNo;
-    /// True while all three are `success`, the terms are accepted and no folio check runs.
+    /// True while all three are `success`, the terms are accepted and no Verify is under way (the
+    /// folio check and the suggestion after it).
     rx::Observable<bool> verifyEnabled;
     /// True while no folio check runs (Home and Cancel).
     rx::Observable<bool> otherBtnEnabled;

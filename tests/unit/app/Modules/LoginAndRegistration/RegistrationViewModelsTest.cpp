@@ -288,7 +288,9 @@ TEST_F(CreateUserVerifyViewModelTest, theFolioCheckThenTheSuggestionWithTheServe
     pan.onNext("zzzzz9999z"); // still editable while the check runs
     clock.advance(1);
     EXPECT_EQ(verifying.values(), (std::vector { false, true, false })) << "the suggestion is not counted";
+    EXPECT_FALSE(enabled.values().back()) << "Verify stays grey through the suggestion: a double click's second press sends nothing";
     clock.advance(1);
+    EXPECT_TRUE(enabled.values().back());
     ASSERT_EQ(verified.values().size(), 1u);
     auto const& outcome = verified.values().front();
     EXPECT_TRUE(outcome.success);
