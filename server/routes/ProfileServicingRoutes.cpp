@@ -16,6 +16,7 @@
 #include "server/StandInServer.h"
 #include "server/UserStore.h"
 #include "server/routes/CreatedFolios.h"
+#include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -145,7 +146,7 @@ Dict folioMandates(StandInServer const& server, std::string const& folioNumber)
 {
     auto banks = server.folioBanks().banks(folioNumber);
     auto list = Dict::array();
-    for (auto const& mandate : dict::array(dict::object(server.fixture("purchase.json"), "mandates"), folioNumber)) {
+    for (auto const& mandate : oneTimeMandates(server, folioNumber)) {
         auto account = dict::string(mandate, "accountNumber").value_or("");
         auto bank = std::ranges::find_if(banks, [&](Dict const& each) { return dict::string(each, "accountNumber") == account; });
         std::string limit;

@@ -78,14 +78,47 @@ std::string amountText(Dict const& body)
     return text;
 }
 
-/// Whether a third-party-verified payment comes from one of the folio's own accounts at its bank.
-bool isFolioAccount(StandInServer const& server, std::string const& userId, Dict const& body)
+/// The banks the investor is offered to pay a scheme by net banking, liquid or not: the gateway's
+/// (fewer for a liquid scheme), then the investor's own folios' banks not listed yet, each TPV
+/// (paid from the folio's account there). The request names no folio, so every folio's banks.
+/// What "/bank/list" answers and the approvals judge a net-banking payment by.
+std::vector<Dict> netBankingBanks(StandInServer const& server, std::string const& userId, bool liquid)
 {
+    auto banks = dict::array(purchase(server), liquid ? "liquidNetBankingBanks" : "netBankingBanks");
+    for (auto const& own : investorBanks(server, userId)) {
+        auto code = dict::string(own, "bankCode").value_or("");
+        bool listed = std::ranges::any_of(banks, [&code](Dict const& bank) { return dict::string(bank, "bankCode") == code; });
+        if (!code.empty() && !listed)
+            banks.push_back(Dict { { "bankCode", code }, { "bankName", dict::string(own, "bankName").value_or("") }, { "tpvEnableFlag", "Y" },
+                { "gateWayVendor", "BILLDESK" }, { "accountNumber", "" } });
+    }
+    return banks;
+}
+
+/// Why a net-banking payment of the purchase is refused: no bank, or one `netBankingBanks` does
+/// not offer the investor for the scheme; at a TPV bank (by the list's flag, never the request's)
+/// no account, or one that is not the folio's own at that bank. None when it may be paid.
+std::optional<std::string> netBankingRefusal(StandInServer const& server, std::string const& userId, Dict const& rules, Dict const& body)
+{
+    auto code = dict::string(dict::object(body, "paymentInfo"), "bankCode").value_or("");
+    if (code.empty())
+        return server.message("purchase.json", "noBank");
+    auto banks = netBankingBanks(server, userId, dict::string(rules, "schemeType") == "LIQUID");
+    auto bank = std::ranges::find_if(banks, [&code](Dict const& each) { return dict::string(each, "bankCode") == code; });
+    if (bank == banks.end())
+        return server.message("purchase.json", "bankNotOffered");
+    if (dict::string(*bank, "tpvEnableFlag") != "Y")
+        return std::nullopt;
+    auto accounts = folioBanks(server, userId, dict::string(body, "folioNumber").value_or(""));
+    std::erase_if(accounts, [&code](Dict const& each) { return dict::string(each, "bankCode") != code; });
+    if (accounts.empty())
+        return server.message("purchase.json", "noAccounts");
     auto account = dict::string(body, "accountNumber").value_or("");
-    auto code = dict::string(dict::object(body, "paymentInfo"), "bankCode");
-    return !account.empty() && std::ranges::any_of(folioBanks(server, userId, dict::string(body, "folioNumber").value_or("")), [&](Dict const& bank) {
-        return dict::string(bank, "bankCode") == code && dict::string(bank, "accountNumber") == account;
-    });
+    if (account.empty())
+        return server.message("purchase.json", "noAccount");
+    if (std::ranges::none_of(accounts, [&account](Dict const& each) { return dict::string(each, "accountNumber") == account; }))
+        return server.message("purchase.json", "notFolioAccount");
+    return std::nullopt;
 }
 
 Response approvePurchase(StandInServer& server, Request const& request, std::string const& userId)
@@ -102,14 +135,14 @@ Response approvePurchase(StandInServer& server, Request const& request, std::str
     auto mode = dict::string(payment, "paymentMode").value_or("");
     if (mode.empty())
         return failure(server.message("purchase.json", "noPaymentMode"));
-    if (mode == "WEB" && dict::string(payment, "bankCode").value_or("").empty())
-        return failure(server.message("purchase.json", "noBank"));
-    if (mode == "WEB" && dict::string(payment, "tpvEnableFlag") == "Y" && !isFolioAccount(server, userId, body))
-        return failure(server.message("purchase.json", "noAccount"));
+    if (mode == "WEB") {
+        if (auto refused = netBankingRefusal(server, userId, *rules, body))
+            return failure(*refused);
+    }
     if (mode == "OTM") {
         auto payoutId = dict::string(payment, "payoutId").value_or("");
         bool known = false;
-        for (auto const& mandate : dict::array(dict::object(purchase(server), "mandates"), dict::string(body, "folioNumber").value_or("")))
+        for (auto const& mandate : oneTimeMandates(server, dict::string(body, "folioNumber").value_or("")))
             known = known || (!payoutId.empty() && dict::string(mandate, "payoutId") == payoutId);
         if (!known)
             return failure(server.message("purchase.json", "noMandate"));
@@ -216,19 +249,9 @@ void addPurchaseRoutes(StandInServer& server)
             server, "/transaction/purchase/approve",
             [&server](Request const& request, std::string const& userId) { return approvePurchase(server, request, userId); },
             paidAnotherWay)));
-    // The request names no folio: beside the gateway's banks, the bearer's own folios' banks, each
-    // paid from the folio's account there (TPV).
     router.add("POST", paths.data("/bank/list"), server.requireBearer([&server](Request const& request, std::string const& userId) {
         bool liquid = dict::boolean(request.params, "liquidSchemeFlag").value_or(false);
-        auto banks = dict::array(purchase(server), liquid ? "liquidNetBankingBanks" : "netBankingBanks");
-        for (auto const& own : investorBanks(server, userId)) {
-            auto code = dict::string(own, "bankCode").value_or("");
-            bool listed = std::ranges::any_of(banks, [&code](Dict const& bank) { return dict::string(bank, "bankCode") == code; });
-            if (!code.empty() && !listed)
-                banks.push_back(Dict { { "bankCode", code }, { "bankName", dict::string(own, "bankName").value_or("") }, { "tpvEnableFlag", "Y" },
-                    { "gateWayVendor", "BILLDESK" }, { "accountNumber", "" } });
-        }
-        return bankList(Dict(std::move(banks)));
+        return bankList(Dict(netBankingBanks(server, userId, liquid)));
     }));
     router.add("GET", paths.data("/bank/list/*"), server.requireBearer([&server](Request const& request, std::string const&) {
         auto remainder = request.pathRemainder;
@@ -255,9 +278,7 @@ void addPurchaseRoutes(StandInServer& server)
         auto folio = request.param("folioNo").value_or("");
         if (!ownsFolio(server, userId, folio))
             return failure(server.message("purchase.json", "unknownFolio"));
-        auto all = dict::object(purchase(server), "mandates");
-        auto const* mandates = dict::member(all, folio);
-        return bankList(mandates ? *mandates : Dict::array());
+        return bankList(Dict(oneTimeMandates(server, folio)));
     }));
     router.add("POST", paths.data("/upi/check/virtualAddress"), server.requireBearer([&server](Request const& request, std::string const&) {
         auto name = dict::string(dict::object(purchase(server), "virtualAddresses"), request.param("virtualAddress").value_or(""));

@@ -132,11 +132,9 @@ struct TopUpKeys {
 constexpr TopUpKeys runningSipTopUp { "topupFrequency", "topupAmount", "topupPercentage", "topupCapAmount", "topupCapMonthYear" };
 constexpr TopUpKeys newSipTopUp { "frequency", "amount", "percentage", "capAmount", "capMonthYear" };
 
-/// The SIP a top-up raises: its frequency (name or code), dates and instalment.
+/// The SIP a top-up raises, as `noTopUpReason` judges it, and its instalment.
 struct ToppedUpSip {
-    std::string frequency;
-    std::string startDate;
-    std::string endDate;
+    TopUpSip sip;
     double instalment = 0;
 };
 
@@ -149,14 +147,14 @@ std::chrono::sys_days monthsOn(std::chrono::sys_days day, int months)
     return std::chrono::sys_days(moved.year() / moved.month() / std::min(date.day(), last));
 }
 
-/// A top-up as the top-up form judges it, of a SIP that takes one (`noTopUpReason`): a yearly or
+/// A top-up as the top-up form judges it, of a SIP that can take one (`noTopUpReason`): a yearly or
 /// half-yearly step; an amount (at least the scheme's top-up minimum, in its multiple) or a
 /// percentage (likewise, at most 100); a cap amount (at least the instalment after the first
 /// step) or a cap month (from the start plus the step to the SIP's end).
 std::optional<std::string> topUpRefusal(StandInServer const& server, Dict const& rules, ToppedUpSip const& plan, Dict const& topUp,
     TopUpKeys const& keys)
 {
-    if (auto reason = noTopUpReason(plan.frequency, plan.startDate, plan.endDate))
+    if (auto reason = noTopUpReason(server, plan.sip))
         return sipSays(server, reason->c_str());
     auto step = dict::string(topUp, keys.frequency).value_or("");
     if (step != "Y" && step != "H")
@@ -196,8 +194,8 @@ std::optional<std::string> topUpRefusal(StandInServer const& server, Dict const&
         return std::nullopt;
     }
     auto month = parseDate(dict::string(topUp, keys.capMonth).value_or(""));
-    auto start = parseDate(plan.startDate);
-    auto end = parseDate(plan.endDate);
+    auto start = parseDate(plan.sip.startDate);
+    auto end = parseDate(plan.sip.endDate);
     if (!month || !start || !end)
         return sipSays(server, "noCap");
     auto from = monthsOn(*start, step == "Y" ? 12 : 6);
@@ -233,7 +231,7 @@ bool ownMandate(StandInServer const& server, std::string const& userId, Dict con
         });
     }
     auto payoutId = dict::string(mandate, "payoutId").value_or("");
-    auto mandates = dict::array(dict::object(server.fixture("purchase.json"), "mandates"), dict::string(body, "folioNumber").value_or(""));
+    auto mandates = oneTimeMandates(server, dict::string(body, "folioNumber").value_or(""));
     return std::ranges::any_of(mandates, [&payoutId](Dict const& each) { return !payoutId.empty() && dict::string(each, "payoutId") == payoutId; });
 }
 
@@ -263,8 +261,10 @@ Response approveSip(StandInServer& server, Request const& request, std::string c
     if (!dict::string(body, "sipDate") || !dict::string(body, "toDate"))
         return failure(server.message("sip.json", "noDates"));
     if (dict::boolean(body, "sipTopupEnabled").value_or(false)) {
-        ToppedUpSip const plan { dict::string(body, "frequency").value_or(""), dict::string(body, "sipDate").value_or(""),
-            dict::string(body, "toDate").value_or(""), dict::number(body, "installmentAmount").value_or(0) };
+        // Its top-up is paid by the SIP's own mandate, judged below.
+        ToppedUpSip const plan { TopUpSip { dict::string(body, "folioNumber").value_or(""), dict::string(body, "frequency").value_or(""),
+                                     dict::string(body, "sipDate").value_or(""), dict::string(body, "toDate").value_or(""), TopUpPayment::sipsOwnMandate },
+            dict::number(body, "installmentAmount").value_or(0) };
         if (auto refused = topUpRefusal(server, *rules, plan, dict::object(body, "topupDetails"), newSipTopUp))
             return failure(*refused);
     }
@@ -293,8 +293,9 @@ std::optional<Dict> runningSip(StandInServer& server, std::string const& userId,
     return plan;
 }
 
-/// The top-up of a running SIP: an approved SIP of the investor's folio that takes one, a top-up
-/// within its scheme's limits, and one of that folio's one-time mandates.
+/// The top-up of a running SIP: an approved SIP of the investor's folio that can take one (a
+/// one-time mandate on the folio among what that asks), a top-up within its scheme's limits, and
+/// one of that folio's one-time mandates.
 Response approveTopUp(StandInServer& server, Request const& request, std::string const& userId)
 {
     auto const& body = request.params;
@@ -306,8 +307,9 @@ Response approveTopUp(StandInServer& server, Request const& request, std::string
         return failure(server.message("sip.json", "unknownSip"));
     auto code = dict::string(*plan, "schemeCode").value_or("");
     auto rules = sipRulesOf(server, code).value_or(dict::object(sip(server), "sipRules"));
-    ToppedUpSip const toppedUp { dict::string(*plan, "frequency").value_or(""), dict::string(*plan, "startDate").value_or(""),
-        dict::string(*plan, "endDate").value_or(""), dict::number(*plan, "amount").value_or(0) };
+    ToppedUpSip const toppedUp { TopUpSip { folio, dict::string(*plan, "frequency").value_or(""), dict::string(*plan, "startDate").value_or(""),
+                                     dict::string(*plan, "endDate").value_or(""), TopUpPayment::folioMandate },
+        dict::number(*plan, "amount").value_or(0) };
     if (auto refused = topUpRefusal(server, rules, toppedUp, body, runningSipTopUp))
         return failure(*refused);
     if (dict::string(dict::object(body, "bankDetailsForECS"), "paymentOption") != "OTM")

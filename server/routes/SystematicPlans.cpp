@@ -108,8 +108,9 @@ Dict asOfToday(StandInServer& server, std::string const& userId, Dict plan)
     if (status != "ACTIVE") {
         plan["actions"] = Dict::array();
     } else if (dict::string(plan, "type") == "SIP"
-        && noTopUpReason(dict::string(plan, "frequency").value_or(""), dict::string(plan, "startDate").value_or(""),
-            dict::string(plan, "endDate").value_or(""))) {
+        && noTopUpReason(server,
+            TopUpSip { dict::string(plan, "folioNumber").value_or(""), dict::string(plan, "frequency").value_or(""),
+                dict::string(plan, "startDate").value_or(""), dict::string(plan, "endDate").value_or("") })) {
         auto actions = dict::array(plan, "actions");
         std::erase(actions, Dict("TopUp"));
         plan["actions"] = Dict(std::move(actions));
@@ -117,9 +118,8 @@ Dict asOfToday(StandInServer& server, std::string const& userId, Dict plan)
     return plan;
 }
 
-}
-
-std::optional<std::string> noTopUpReason(std::string const& frequency, std::string const& startDate, std::string const& endDate)
+/// Why a SIP of this frequency and these dates takes no top-up, whatever pays it.
+std::optional<std::string> noTopUpByItsTerms(std::string const& frequency, std::string const& startDate, std::string const& endDate)
 {
     auto const name = frequencyName(frequency);
     if (name == "Daily")
@@ -135,6 +135,17 @@ std::optional<std::string> noTopUpReason(std::string const& frequency, std::stri
         - (to.day() < from.day() ? 1 : 0);
     if (months < 12)
         return "noTopUpShortQuarterly";
+    return std::nullopt;
+}
+
+}
+
+std::optional<std::string> noTopUpReason(StandInServer const& server, TopUpSip const& sip)
+{
+    if (auto reason = noTopUpByItsTerms(sip.frequency, sip.startDate, sip.endDate))
+        return reason;
+    if (sip.payment == TopUpPayment::folioMandate && oneTimeMandates(server, sip.folioNumber).empty())
+        return "noTopUpMandate";
     return std::nullopt;
 }
 

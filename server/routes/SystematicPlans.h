@@ -22,11 +22,27 @@ std::vector<Dict> systematicPlans(StandInServer& server, std::string const& user
 std::optional<Dict> systematicPlan(StandInServer& server, std::string const& userId, std::string const& id,
     std::string const& type);
 
-/// Why a SIP of this frequency (the corner's name, "Daily", or the code the app sends, "BZ") from
-/// `startDate` to `endDate` ("dd-MMM-yyyy") takes no top-up, as the key of its words in
-/// `sip.json`'s messages: a daily SIP never does, a quarterly one only over 12 whole months or
-/// more. None when it takes one. The corner offers "TopUp" and the approvals take one by this alone.
-std::optional<std::string> noTopUpReason(std::string const& frequency, std::string const& startDate, std::string const& endDate);
+/// How a SIP's top-up is paid: by one of its folio's one-time mandates (a running SIP's top-up,
+/// whose form offers those only), or by the mandate of the new SIP it comes with (an e-mandate or
+/// a one-time mandate, which the SIP's approval judges).
+enum class TopUpPayment { folioMandate, sipsOwnMandate };
+
+/// A SIP as its top-up is judged: its folio, frequency (the corner's name, "Daily", or the code
+/// the app sends, "BZ"), dates ("dd-MMM-yyyy") and how the top-up is paid.
+struct TopUpSip {
+    std::string folioNumber;
+    std::string frequency;
+    std::string startDate;
+    std::string endDate;
+    TopUpPayment payment = TopUpPayment::folioMandate;
+};
+
+/// Why a top-up of this SIP could not be sent, as the key of its words in `sip.json`'s messages:
+/// a daily SIP never takes one, a quarterly one only over 12 whole months or more, and one paid by
+/// the folio's one-time mandate needs one on the folio (`oneTimeMandates`). None when it can. The
+/// corner offers "TopUp" by this alone, and the top-up approval and a new SIP's approval take a
+/// top-up by it.
+std::optional<std::string> noTopUpReason(StandInServer const& server, TopUpSip const& sip);
 
 /// The registration number of an approved SIP, as its approval answers it.
 std::string sipRegistrationNumber(std::string const& transactionId);

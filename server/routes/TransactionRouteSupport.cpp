@@ -268,6 +268,11 @@ std::vector<Dict> investorBanks(StandInServer const& server, std::string const& 
     return banks;
 }
 
+std::vector<Dict> oneTimeMandates(StandInServer const& server, std::string const& folioNumber)
+{
+    return dict::array(dict::object(server.fixture("purchase.json"), "mandates"), folioNumber);
+}
+
 bool paysToFolioBank(StandInServer const& server, std::string const& userId, Dict const& body, bool instant)
 {
     auto payoutId = dict::string(body, "payoutId");

@@ -133,6 +133,11 @@ std::vector<Dict> folioBanks(StandInServer const& server, std::string const& use
 /// by folio, each folio's default first: the investor's own accounts.
 std::vector<Dict> investorBanks(StandInServer const& server, std::string const& userId);
 
+/// The folio's one-time mandates (`fixtures/purchase.json`'s "mandates"), each on one of its
+/// accounts: what "/folio/otm" lists, a purchase or SIP by "OTM" is paid by, and a running SIP's
+/// top-up needs. None for a folio that has none.
+std::vector<Dict> oneTimeMandates(StandInServer const& server, std::string const& folioNumber);
+
 /// Whether the body's "payoutId" names a bank of the investor's folio "folioNumber" (one open to
 /// instant redemption when `instant`).
 bool paysToFolioBank(StandInServer const& server, std::string const& userId, Dict const& body, bool instant = false);

@@ -181,9 +181,12 @@ TEST_F(ApprovalRetryIntegrationTest, aPurchasePaidAnotherWayAfterNetBankingIsRec
         }
         auto const before = recorded();
 
+        // Harbour Bank as the list offers it (TPV), paid from the folio's own account there.
         auto netBanking = openedForPayment(review.requestModel, "WEB");
         netBanking.paymentInfoModel->bankCode = "HDF";
+        netBanking.paymentInfoModel->tpvEnableFlag = "Y";
         netBanking.paymentInfoModel->webMode = "BILLDESK";
+        netBanking.accountNumber = "50100012345678";
         auto gateway = await(API->approvePurchaseTransaction(netBanking));
         ASSERT_TRUE(gateway.success) << gateway.message;
 

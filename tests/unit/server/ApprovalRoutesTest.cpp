@@ -164,8 +164,11 @@ TEST_F(ApprovalRoutesTest, aPurchaseWhosePaymentDidNotCompleteIsRecordedAgainWit
     auto id = dict::string(post("/transaction/purchase/save", body)["data"], "transactionId").value_or("");
     ASSERT_FALSE(id.empty());
     body["id"] = id;
+    // At a TPV bank, from the folio's own account there, as the app sends it.
     auto netBanking = body;
-    netBanking["paymentInfo"] = { { "paymentMode", "WEB" }, { "bankCode", "HDF" }, { "webMode", "BILLDESK" } };
+    netBanking["paymentInfo"] = { { "paymentMode", "WEB" }, { "bankCode", "HDF" }, { "tpvEnableFlag", "Y" }, { "webMode", "BILLDESK" } };
+    netBanking["accountNumber"] = "50100012345678";
+    netBanking["tpvEnableFlag"] = "Y";
     ASSERT_EQ(post("/transaction/purchase/approve", withKey(netBanking, "K-WEB"))["status"], true);
 
     auto neft = body;

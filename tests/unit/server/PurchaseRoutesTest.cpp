@@ -4,6 +4,8 @@
 
 #include "server/TransactionStore.h"
 
+#include <string_view>
+
 namespace {
 
 class PurchaseRoutesTest : public RouteTest {
@@ -12,6 +14,13 @@ protected:
     {
         return { { "formType", "PURCHASE" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" }, { "amount", 5000.0 },
             { "paymentInfo", std::move(payment) } };
+    }
+    /// A folio the investor makes in the app with one account, at the bank of that name.
+    std::string makeFolio(httplib::Headers const& as, char const* bank, char const* account)
+    {
+        Dict draft { { "holdmode", "SINGLE" }, { "bankDetails", Dict { { "bankName", bank }, { "accountNumber", account }, { "accountType", "SB" } } } };
+        auto id = dict::string(dict::object(post("/folio/saveFolio", draft, as), "data"), "id").value_or("");
+        return dict::string(dict::object(post("/folio/createNewFolio", { { "id", id } }, as), "data"), "folioNumber").value_or("");
     }
 };
 
@@ -99,19 +108,14 @@ TEST_F(PurchaseRoutesTest, paymentListsAndTheGatewayPage)
 TEST_F(PurchaseRoutesTest, aNewInvestorPaysByNetBankingFromTheirOwnBank)
 {
     auto const investor = bearer("new.investor");
-    auto makeFolio = [&](char const* bank, char const* account) {
-        Dict draft { { "holdmode", "SINGLE" }, { "bankDetails", Dict { { "bankName", bank }, { "accountNumber", account }, { "accountType", "SB" } } } };
-        auto id = dict::string(dict::object(post("/folio/saveFolio", draft, investor), "data"), "id").value_or("");
-        return dict::string(dict::object(post("/folio/createNewFolio", { { "id", id } }, investor), "data"), "folioNumber").value_or("");
-    };
     auto wheel = [&](bool liquid) {
         std::vector<std::string> names;
         for (auto const& bank : dict::array(dict::object(post("/bank/list", { { "trnxType", "PURCHASE" }, { "liquidSchemeFlag", liquid } }, investor), "data"), "bankList"))
             names.push_back(dict::string(bank, "bankName").value_or(""));
         return names;
     };
-    auto const arbor = makeFolio("Arbor Bank", "123456789012");
-    auto const harbour = makeFolio("Harbour Bank", "987654321098");
+    auto const arbor = makeFolio(investor, "Arbor Bank", "123456789012");
+    auto const harbour = makeFolio(investor, "Harbour Bank", "987654321098");
     ASSERT_FALSE(arbor.empty());
     ASSERT_FALSE(harbour.empty());
     EXPECT_EQ(wheel(false), (std::vector<std::string> { "Harbour Bank", "Kaveri Bank", "Other Banks", "Sundaram Co-operative Bank", "Arbor Bank" }));
@@ -147,6 +151,79 @@ TEST_F(PurchaseRoutesTest, aNewInvestorPaysByNetBankingFromTheirOwnBank)
         auto approved = post("/transaction/purchase/approve", body, investor);
         ASSERT_EQ(approved["status"], true) << approved.dump();
         EXPECT_TRUE(dict::string(dict::object(approved, "data"), "data").value_or("").starts_with("ref=")) << "the gateway's message";
+    }
+}
+
+// A net-banking payment is judged by the list "/bank/list" gives that investor for that scheme:
+// a bank off it is refused, its TPV flag is the list's whatever the request says, and at a TPV
+// bank the payment comes from the folio's own account there. A refusal records nothing; the app's
+// own bodies, its flag the list's, are approved.
+TEST_F(PurchaseRoutesTest, aNetBankingPaymentIsMadeOnlyAtABankTheInvestorWasOffered)
+{
+    std::string const newInvestor = "new.investor";
+    auto const arbor = makeFolio(bearer(newInvestor), "Arbor Bank", "123456789012");
+    auto const harbour = makeFolio(bearer(newInvestor), "Harbour Bank", "987654321098");
+    ASSERT_FALSE(arbor.empty());
+    ASSERT_FALSE(harbour.empty());
+    auto says = [this](char const* key) { return server.message("purchase.json", key); };
+    struct Case {
+        char const* why;
+        std::string userId;
+        std::string folio;
+        char const* scheme;
+        char const* bankCode;
+        char const* tpvFlag;
+        char const* account; // the top-level account the app sends at a TPV bank
+        std::string refusal; // none: the payment reaches the gateway
+    };
+    Case const cases[] = {
+        { "a forged N at Harbour Bank, from the demo investor's account", newInvestor, arbor, "EQ01G", "HDF", "N", "50100012345678", says("noAccounts") },
+        { "a forged N at Harbour Bank, from another account than the folio's there", newInvestor, harbour, "EQ01G", "HDF", "N", "50100012345678",
+            says("notFolioAccount") },
+        { "a made-up bank code", newInvestor, arbor, "EQ01G", "ZZZ", "N", "", says("bankNotOffered") },
+        { "the demo investor's own Western Co-operative Bank", newInvestor, arbor, "EQ01G", "WCB", "N", "00223344556", says("bankNotOffered") },
+        { "the demo's Western Co-operative Bank with a forged N and no account", demoInvestor, "1029384756", "EQ01G", "WCB", "N", "",
+            says("noAccount") },
+        { "the demo's Western Co-operative Bank from a new investor's account", demoInvestor, "1029384756", "EQ01G", "WCB", "Y", "123456789012",
+            says("notFolioAccount") },
+        { "an own bank the paying folio does not hold", demoInvestor, "5647382910", "EQ01G", "WCB", "Y", "00223344556", says("noAccounts") },
+        { "a liquid purchase at a bank off the liquid list", demoInvestor, "1029384756", "LQ01G", "SUN", "N", "", says("bankNotOffered") },
+        { "a liquid purchase at Other Banks", newInvestor, arbor, "LQ01G", "NA", "N", "", says("bankNotOffered") },
+
+        { "the app at a gateway bank", demoInvestor, "1029384756", "EQ01G", "KVB", "N", "", "" },
+        { "the app at the direct-fetch vendor's bank", demoInvestor, "1029384756", "EQ01G", "SUN", "N", "", "" },
+        { "the app at a TPV gateway bank", demoInvestor, "1029384756", "EQ01G", "HDF", "Y", "50100012345678", "" },
+        { "the app at the demo's own bank", demoInvestor, "1029384756", "EQ01G", "WCB", "Y", "00223344556", "" },
+        { "the app's liquid purchase at a gateway bank", demoInvestor, "1029384756", "LQ01G", "KVB", "N", "", "" },
+        { "the app's liquid purchase at the demo's own bank", demoInvestor, "1029384756", "LQ01G", "DCB", "Y", "3456789012", "" },
+        { "the app at a new investor's own bank", newInvestor, arbor, "EQ01G", "ABXX00", "Y", "123456789012", "" },
+        { "the app's liquid purchase at a new investor's Harbour Bank", newInvestor, harbour, "LQ01G", "HDF", "Y", "987654321098", "" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto const as = bearer(c.userId);
+        bool const liquid = std::string_view(c.scheme).starts_with("LQ");
+        Dict offered;
+        for (auto const& bank : dict::array(dict::object(post("/bank/list", { { "trnxType", "PURCHASE" }, { "liquidSchemeFlag", liquid } }, as), "data"), "bankList"))
+            offered = dict::string(bank, "bankCode") == c.bankCode ? bank : offered;
+        if (c.refusal.empty()) {
+            ASSERT_EQ(dict::string(offered, "tpvEnableFlag"), c.tpvFlag) << "the app sends the list's flag";
+        }
+        Dict body { { "formType", "PURCHASE" }, { "folioNumber", c.folio }, { "schemeCode", c.scheme }, { "amount", 5000 }, { "tpvEnableFlag", c.tpvFlag },
+            { "paymentInfo", Dict { { "paymentMode", "WEB" }, { "bankCode", c.bankCode }, { "tpvEnableFlag", c.tpvFlag }, { "accountNumber", "" },
+                                 { "webMode", dict::string(offered, "gateWayVendor").value_or("BILLDESK") } } } };
+        if (*c.account)
+            body["accountNumber"] = c.account;
+        auto const before = server.transactions().all(c.userId).size();
+        auto reply = post("/transaction/purchase/approve", body, as);
+        EXPECT_EQ(reply["status"], c.refusal.empty()) << reply.dump();
+        if (c.refusal.empty()) {
+            EXPECT_FALSE(dict::string(dict::object(reply, "data"), "data").value_or("").empty()) << "the gateway's message or page";
+            EXPECT_EQ(server.transactions().all(c.userId).size(), before + 1);
+        } else {
+            EXPECT_EQ(dict::string(reply, "message"), c.refusal);
+            EXPECT_EQ(server.transactions().all(c.userId).size(), before) << "a refused payment records nothing";
+        }
     }
 }
 

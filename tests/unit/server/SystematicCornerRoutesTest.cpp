@@ -4,8 +4,10 @@
 // the count.
 #include "tests/unit/server/RouteTest.h"
 
+#include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -132,7 +134,8 @@ TEST_F(SystematicCornerRoutesTest, anApprovedPlanIsListedForItsInvestorOnly)
         EXPECT_EQ(count(page(each.type, "ACTIVE", 0)), each.demoCount) << "the demo investor's own, the fixture's among them";
     }
     EXPECT_EQ(count(page("ALL", "ALL", 0, newInvestor)), 1) << "none of the demo investor's";
-    EXPECT_EQ(dict::array(firstRow(page("SIP", "ACTIVE", 0, newInvestor)), "actions"), (Dict::array({ "Cancel", "TopUp" })));
+    EXPECT_EQ(dict::array(firstRow(page("SIP", "ACTIVE", 0, newInvestor)), "actions"), (Dict::array({ "Cancel" })))
+        << "a folio made in the app has no one-time mandate to pay a top-up";
 
     // Its summary and cancellation, by its own investor only.
     Dict plan { { "transactionId", sipId }, { "transactionType", "SIP" } };
@@ -159,40 +162,87 @@ TEST_F(SystematicCornerRoutesTest, anApprovedPlanIsListedForItsInvestorOnly)
     }
 }
 
-// A SIP is offered a top-up only where it can take one, and its top-up is approved by the same
-// rule: never a daily SIP, a quarterly one only over 12 whole months; a monthly one of any length.
+// A SIP is offered a top-up only where its form can be sent, and its top-up is approved by the
+// same rule: never a daily SIP, a quarterly one only over 12 whole months, a monthly one of any
+// length; and only on a folio with a one-time mandate, the one way the form pays. A new SIP's own
+// top-up is paid by the SIP's mandate, an e-mandate too.
 TEST_F(SystematicCornerRoutesTest, onlyASipThatCanTakeATopUpIsOfferedOne)
 {
-    Dict const sip { { "formType", "SIP" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" }, { "installmentAmount", 1500 },
-        { "sipDate", "16-Jun-2027" }, { "bankDetailsForECS", Dict { { "paymentOption", "OTM" }, { "payoutId", "P7" } } } };
+    auto const newInvestor = bearer("new.investor");
+    Dict draft { { "holdmode", "SINGLE" },
+        { "bankDetails", Dict { { "bankName", "Arbor Bank" }, { "accountNumber", "123456789012" }, { "accountType", "SB" } } } };
+    auto draftId = dict::string(dict::object(post("/folio/saveFolio", draft, newInvestor), "data"), "id").value_or("");
+    auto const madeInApp = dict::string(dict::object(post("/folio/createNewFolio", { { "id", draftId } }, newInvestor), "data"), "folioNumber").value_or("");
+    ASSERT_FALSE(madeInApp.empty());
+    ASSERT_TRUE(dict::array(dict::object(post("/folio/otm", { { "folioNo", madeInApp } }, newInvestor), "data"), "bankList").empty());
+
+    Dict const otm { { "paymentOption", "OTM" }, { "payoutId", "P7" } };
+    Dict const eMandate { { "paymentOption", "EC" }, { "accNumber", "123456789012" }, { "bankName", "Arbor Bank" } };
+    Dict const ownTopUp { { "sipTopupEnabled", true },
+        { "topupDetails", Dict { { "frequency", "Y" }, { "amount", 500 }, { "capAmount", 100000 } } } };
     struct Case {
         char const* why;
         char const* frequency;
         char const* end;
         std::string refusal; // none: takes a top-up
+        char const* userId;
+        std::string folio;
+        Dict sip; // what the SIP's approval sends besides
     };
+    std::string const demoFolio = "1029384756";
+    Dict const byOtm { { "bankDetailsForECS", otm } };
     Case const cases[] = {
-        { "a daily SIP", "BZ", "16-Dec-2027", server.message("sip.json", "noTopUpDaily") },
-        { "a quarterly SIP of nine months", "Q", "16-Mar-2028", server.message("sip.json", "noTopUpShortQuarterly") },
-        { "a quarterly SIP a day short of a year", "Q", "15-Jun-2028", server.message("sip.json", "noTopUpShortQuarterly") },
-        { "a quarterly SIP of a year", "Q", "16-Jun-2028", "" },
-        { "a monthly SIP of six months", "OM", "16-Dec-2027", "" },
+        { "a daily SIP", "BZ", "16-Dec-2027", server.message("sip.json", "noTopUpDaily"), demoInvestor, demoFolio, byOtm },
+        { "a quarterly SIP of nine months", "Q", "16-Mar-2028", server.message("sip.json", "noTopUpShortQuarterly"), demoInvestor, demoFolio, byOtm },
+        { "a quarterly SIP a day short of a year", "Q", "15-Jun-2028", server.message("sip.json", "noTopUpShortQuarterly"), demoInvestor, demoFolio, byOtm },
+        { "a quarterly SIP of a year", "Q", "16-Jun-2028", "", demoInvestor, demoFolio, byOtm },
+        { "a monthly SIP of six months", "OM", "16-Dec-2027", "", demoInvestor, demoFolio, byOtm },
+        { "a SIP with its own top-up by e-mandate, on a folio without a one-time mandate", "OM", "16-Jun-2030",
+            server.message("sip.json", "noTopUpMandate"), "new.investor", madeInApp, with(ownTopUp, "bankDetailsForECS", eMandate) },
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.why);
-        auto approved = post("/transaction/sip/approve", with(with(sip, "frequency", c.frequency), "toDate", c.end));
+        auto const as = bearer(c.userId);
+        Dict sip { { "formType", "SIP" }, { "folioNumber", c.folio }, { "schemeCode", "EQ01G" }, { "installmentAmount", 1500 },
+            { "sipDate", "16-Jun-2027" }, { "frequency", c.frequency }, { "toDate", c.end } };
+        sip.update(c.sip);
+        auto approved = post("/transaction/sip/approve", sip, as);
         auto id = dict::string(dict::object(approved, "data"), "transactionId").value_or("");
         ASSERT_FALSE(id.empty()) << approved.dump();
-        auto listed = firstRow(page("SIP", "ACTIVE", 0));
+        auto listed = firstRow(page("SIP", "ACTIVE", 0, as));
         ASSERT_EQ(dict::string(listed, "id"), id) << "the newest first";
         EXPECT_EQ(dict::array(listed, "actions"), c.refusal.empty() ? Dict::array({ "Cancel", "TopUp" }) : Dict::array({ "Cancel" }));
 
-        Dict const topUp { { "transactionId", id }, { "folioNumber", "1029384756" }, { "topupFrequency", "Y" }, { "topupAmount", 500 },
-            { "topupCapAmount", 100000 }, { "bankDetailsForECS", Dict { { "paymentOption", "OTM" }, { "payoutId", "P7" } } } };
-        auto reply = post("/transaction/existing/sip/topup/approve", topUp);
+        Dict const topUp { { "transactionId", id }, { "folioNumber", c.folio }, { "topupFrequency", "Y" }, { "topupAmount", 500 },
+            { "topupCapAmount", 100000 }, { "bankDetailsForECS", otm } };
+        auto const before = server.transactions().approved(c.userId).size();
+        auto reply = post("/transaction/existing/sip/topup/approve", topUp, as);
         EXPECT_EQ(reply["status"], c.refusal.empty()) << reply.dump();
         EXPECT_EQ(dict::string(reply, "message"), c.refusal.empty() ? server.message("sip.json", "toppedUp") : c.refusal);
+        EXPECT_EQ(server.transactions().approved(c.userId).size(), before + (c.refusal.empty() ? 1 : 0)) << "a refused top-up records nothing";
     }
+
+    // The demo's running SIPs: TopUp on some, each on a folio whose one-time mandates the form
+    // lists; none on the quarterly SIPs of the folio without one (7788990011).
+    int offered = 0;
+    for (int index = 0; index < 3; ++index) {
+        for (auto const& plan : dict::array(dict::object(page("SIP", "ACTIVE", index), "data"), "schemeOverviewDTOs")) {
+            auto folio = dict::string(plan, "folioNumber").value_or("");
+            SCOPED_TRACE(dict::string(plan, "id").value_or(""));
+            auto actions = dict::array(plan, "actions");
+            bool topUp = std::ranges::find(actions, Dict("TopUp")) != actions.end();
+            auto mandates = dict::array(dict::object(post("/folio/otm", { { "folioNo", folio } }), "data"), "bankList");
+            EXPECT_TRUE(!topUp || !mandates.empty()) << folio;
+            if (folio == "7788990011") {
+                EXPECT_FALSE(topUp);
+            }
+            offered += topUp;
+        }
+    }
+    EXPECT_GT(offered, 0);
+    Dict const fixtureTopUp { { "transactionId", "SIP0003" }, { "folioNumber", "7788990011" }, { "topupFrequency", "Y" }, { "topupAmount", 500 },
+        { "topupCapAmount", 100000 }, { "bankDetailsForECS", otm } };
+    EXPECT_EQ(dict::string(post("/transaction/existing/sip/topup/approve", fixtureTopUp), "message"), server.message("sip.json", "noTopUpMandate"));
 }
 
 // A fixture plan's status is what its dates make it today: one past its end date has completed,
