@@ -53,8 +53,8 @@ KeyboardViews keyboardViewsOf(ui::View& responder);
 /// would cut it, the form's own rule: a rule the page named (`nameRule`: what its fields add up
 /// to, a limit they meet) whenever it shows text, whichever field edited; and the texts under its
 /// lowest field, above the action under them, when they changed, came or were shown again by the
-/// page while the keyboard was up. A caption is never named and only stood there: with nothing
-/// typed, it moves nothing.
+/// page while the keyboard was up. A caption is never named: one that only stood there moves
+/// nothing with nothing typed.
 ///
 /// Its toolbar moves the editing between the fields of the page in reading order (previous,
 /// next) and ends it (Done); a field with a toolbar of its own shows that one instead. Defaults
