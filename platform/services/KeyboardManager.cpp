@@ -662,7 +662,12 @@ void KeyboardManager::restShowingRaised(ui::View& field, ui::View& form)
     bool raised = !raised_.empty();
     auto [top, bottom] = roomOf(form, 0);
     bool cut = false;
-    for (ui::Label* rule : formRules(form, restingTexts_, restingSets_)) {
+    auto rules = formRules(form, restingTexts_, restingSets_);
+    for (ui::Label* named : namedRulesOf(field, form)) {
+        if (std::ranges::find(rules, named) == rules.end())
+            rules.push_back(named);
+    }
+    for (ui::Label* rule : rules) {
         Extent shown = shownExtent(*rule);
         bool whole = shown.top >= top - 0.5 && shown.bottom <= bottom + 0.5;
         if (whole || std::ranges::any_of(raised_, [rule](auto const& weak) { return weak.lock().get() == rule; }))
@@ -672,6 +677,23 @@ void KeyboardManager::restShowingRaised(ui::View& field, ui::View& form)
     }
     if (raised || cut)
         keepInSight(field, form, 0, false);
+}
+
+void KeyboardManager::nameRule(ui::Label& rule)
+{
+    std::erase_if(namedRules_, [&rule](auto const& weak) { return weak.expired() || weak.lock().get() == &rule; });
+    namedRules_.push_back(rule.selfAs<ui::Label>());
+}
+
+std::vector<ui::Label*> KeyboardManager::namedRulesOf(ui::View& field, ui::View& form) const
+{
+    std::vector<ui::Label*> rules;
+    for (auto const& weak : namedRules_) {
+        auto rule = weak.lock();
+        if (rule && rule->isDescendant(form) && !rule->isDescendant(field) && !shownText(*rule, form).empty())
+            rules.push_back(rule.get());
+    }
+    return rules;
 }
 
 bool KeyboardManager::showsToolbar(ui::View& responder) const

@@ -50,9 +50,11 @@ KeyboardViews keyboardViewsOf(ui::View& responder);
 /// once more when the keyboard goes; then everything lifted, cut, lent or moved goes back, and the
 /// page rests where what the editing raised shows whole without the keyboard, clear of the bars,
 /// as far as it fits with the field: the texts its typing or its end changed and, where a bar
-/// would cut it, the form's own rule (the texts under its lowest field, above the action under
-/// them) when it changed, came or was shown again by the page while the keyboard was up. A
-/// caption that only stood there is no rule: with nothing typed, nothing moves.
+/// would cut it, the form's own rule: a rule the page named (`nameRule`: what its fields add up
+/// to, a limit they meet) whenever it shows text, whichever field edited; and the texts under its
+/// lowest field, above the action under them, when they changed, came or were shown again by the
+/// page while the keyboard was up. A caption is never named: one that only stood there moves
+/// nothing with nothing typed.
 ///
 /// Its toolbar moves the editing between the fields of the page in reading order (previous,
 /// next) and ends it (Done); a field with a toolbar of its own shows that one instead. Defaults
@@ -82,6 +84,13 @@ public:
     /// Gives back the inset lent to a scroll view for editing and the place of the controls kept
     /// above the keyboard, once no field in them edits, then shows what the editing raised.
     void editingEnded();
+
+    /// Names `rule` as the own rule of the form that holds it (a sum, a maximum, a limit the form
+    /// shows apart from its fields' warnings): whenever the keyboard goes from any field of that
+    /// form, the rule, shown and showing text, comes whole into sight above the bars as far as it
+    /// fits with the field. Held weakly; a page names its rules as its view loads, and the names
+    /// outlive `reset`.
+    void nameRule(ui::Label& rule);
 
     /// Scrolls the nearest scroll view around `part` so that it shows clear of the bars drawn
     /// over that scroll view and of the keyboard's parts: for a row a page shows after a reply.
@@ -131,6 +140,8 @@ private:
     /// After the keyboard went: rests `form` where what the typing raised and its own rule show
     /// whole, as far as they fit with `field`.
     void restShowingRaised(ui::View& field, ui::View& form);
+    /// The rules pages named that `form` holds, shown with a text, outside `field`.
+    std::vector<ui::Label*> namedRulesOf(ui::View& field, ui::View& form) const;
 
     std::weak_ptr<ui::ScrollView> lentTo_;
     double lentInset_ = 0;
@@ -149,6 +160,8 @@ private:
     std::unordered_map<ui::Label const*, unsigned long long> restingSets_;
     std::string typed_;
     std::vector<double> shape_;
+    // The rules pages named.
+    std::vector<std::weak_ptr<ui::Label>> namedRules_;
     bool recheckQueued_ = false;
 
     // The bars lifted and by how much; the parts cut under them, by how much, and whether they

@@ -608,6 +608,60 @@ TEST_F(KeyboardManagerTest, aCaptionUnderTheLastFieldStaysWhereItIsWhenNothingWa
     }
 }
 
+// A rule the page named (what its fields add up to), standing under the bar since before the
+// keyboard came, shows whole above the bar once the keyboard goes from any field of its form, typed
+// or not, as far as it fits with that field; a caption in its place, or a named rule with nothing
+// to say, moves nothing.
+TEST_F(KeyboardManagerTest, aNamedRuleShowsWholeAtRestAfterAnyFieldAndACaptionDoesNot)
+{
+    for (size_t index = 6; index < fields.size(); ++index)
+        fields[index]->setHidden(true);
+    double barTop = topOnScreen(*bar) - 88;
+    fields[4]->setFrame({ 24, barTop - 314, 300, 44 });
+    fields[5]->setFrame({ 24, barTop - 244, 300, 44 });
+    scroll->addSubview(std::make_shared<ui::Button>(ui::Rect(24, barTop + 60, 300, 48)));
+    scroll->setContentSize({ scroll->contentSize().width, barTop + 300 });
+    struct Case {
+        char const* why;
+        bool named;
+        char const* text;
+        size_t field;
+        char const* typed;
+        bool shows;
+    } const cases[] = {
+        { "named, a field above typed", true, "Sum of all installments should be 100", 4, "7", true },
+        { "named, the last field left with nothing typed", true, "Sum of all installments should be 100", 5, nullptr, true },
+        { "named, too far from the field typed to show with it", true, "Sum of all installments should be 100", 0, "7", false },
+        { "named, with nothing to say", true, "", 4, "7", false },
+        { "a caption", false, "Political Exposure", 4, "7", false },
+    };
+    auto& keyboard = services::KeyboardManager::shared();
+    for (auto const& each : cases) {
+        SCOPED_TRACE(each.why);
+        scroll->setContentOffset({ 0, 0 });
+        auto rule = warning({ 24, barTop + 10, 300, 30 });
+        rule->setText(each.text);
+        if (each.named)
+            keyboard.nameRule(*rule);
+        auto& field = *fields[each.field];
+        ASSERT_TRUE(driver.tap(&field));
+        driver.settle();
+        ASSERT_EQ(scroll->contentOffset().y, 0) << "the field stands clear of what covers the foot";
+        if (each.typed) {
+            ASSERT_TRUE(driver.type(&field, each.typed));
+        }
+        ASSERT_TRUE(driver.dismissKeyboard());
+        driver.settle();
+        if (each.shows) {
+            EXPECT_LE(bottomOnScreen(*rule), topOnScreen(*bar)) << "the rule shows whole";
+            EXPECT_GE(topOnScreen(field), 88) << "with the field";
+        } else {
+            EXPECT_EQ(scroll->contentOffset().y, 0) << "nothing moves";
+        }
+        rule->removeFromSuperview();
+    }
+}
+
 // A sheet on the small phone: a list of date rows over a Done at its foot. With a row's wheel up,
 // Done rides over it and cuts the list short; next still goes on to the rows Done and the wheel
 // cover, each scrolled up into sight above Done, and previous walks back to the first.

@@ -7,6 +7,7 @@
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexRequestModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/ViewModel/FlexIndexInvestmentViewModel.h"
 #include "app/Modules/Validation/Validation.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Reactive.h"
@@ -38,6 +39,9 @@ void FlexIndexInvestmentViewController::viewDidLoad()
     ui::ViewController::viewDidLoad();
     if (auto* page = warningLabel ? dynamic_cast<ui::ScrollView*>(warningLabel->superview()) : nullptr)
         sumRow_.emplace(*page, std::vector<ui::View*> { warningLabel.get() });
+    // The sum tells why Save stays grey: it shows whole once the keyboard goes from any field.
+    if (warningLabel)
+        services::KeyboardManager::shared().nameRule(*warningLabel);
     fitSumRule();
     if (!viewModel || !viewModel->flexIndexInvestmentModel)
         return;

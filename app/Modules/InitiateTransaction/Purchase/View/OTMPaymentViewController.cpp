@@ -12,6 +12,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/OTMPaymentViewModel.h"
 #include "app/Shell/CancelAction.h"
 #include "platform/rx/Error.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -56,6 +57,8 @@ void OTMPaymentViewController::viewDidLoad()
     bankTextField->inputAccessoryView = inputToolbar({ { "Done", [this] { bankSelected(); } } });
     bankInfoView->setHidden(true);
     maxAmountValidationLabel->setHidden(true);
+    // The mandate's maximum tells why Proceed stays grey: it shows whole once the keyboard goes.
+    services::KeyboardManager::shared().nameRule(*maxAmountValidationLabel);
     setProceedEnabled(false);
     if (viewModel)
         amountLabel->setText(viewModel->amount());

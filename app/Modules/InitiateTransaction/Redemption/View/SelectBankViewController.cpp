@@ -11,6 +11,7 @@
 #include "app/Modules/InitiateTransaction/Redemption/Model/RedeemModel.h"
 #include "app/Modules/InitiateTransaction/SWP/Model/SWPRequestModel.h"
 #include "platform/rx/Error.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StackView.h"
@@ -98,6 +99,8 @@ void SelectBankViewController::viewDidLoad()
     setupPicker();
     bankDetailStackView->setHidden(true);
     bankWarningLabel->setTextColor(ui::Color::rgb255(255, 59, 48)); // the system red
+    // Why the bank cannot take the payout: it shows whole once the keyboard goes.
+    services::KeyboardManager::shared().nameRule(*bankWarningLabel);
     bankTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { pickerViewCancel(); } },
         { "Done", [this] { pickerViewDone(); } } });
     dataBinding();

@@ -11,6 +11,7 @@
 #include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipPaymentViewModel.h"
 #include "platform/rx/Error.h"
+#include "platform/services/KeyboardManager.h"
 #include "platform/store/LocalizationTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -40,6 +41,11 @@ void SipPaymentSectionController::setUpPaymentView()
     selectBankTextField->inputAccessoryView
         = inputToolbar({ { "Cancel", [this] { bankSelectionCancel(); } }, { "Done", [this] { bankSelectionDone(); } } });
     otmView->setHidden(true);
+    // The mandate's limits tell why the form cannot go on: they show whole once the keyboard goes.
+    for (ui::Label* rule : { maxAmountValidationLabel.get(), otmExpiryDateValidationLabel.get() }) {
+        if (rule)
+            services::KeyboardManager::shared().nameRule(*rule);
+    }
     showOTMOption();
     paymentDataBinding();
     fetchOTMBankList();

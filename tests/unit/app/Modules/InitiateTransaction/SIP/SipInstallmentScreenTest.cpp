@@ -2,6 +2,7 @@
 // buttons, the range calendar, the mandate picker and the one validity Next follows.
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/FormRows.h"
 #include "app/CustomViews/LightContentLabel.h"
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewController.h"
 #include "app/Helper/Extension/DateFormatter.h"
@@ -471,6 +472,53 @@ TEST_P(SipInstallmentOnAPhoneTest, anotherFrequencyTakesTheAmountsWordsWithIt)
         EXPECT_EQ(page->investmentAmountTextField->text(), "");
         EXPECT_EQ(page->amountSpellLabel->text(), "");
     }
+}
+
+// With the mandate refusing the amount and the top-up on, each top-up amount typed (with the
+// page scrolled no farther than the field needs) and Done: the mandate's refusal under the bank,
+// which a top-up amount does not set again, shows whole at rest wherever it fits with the field.
+TEST_P(SipInstallmentOnAPhoneTest, theMandatesRefusalShowsWholeAtRestAfterATopUpAmount)
+{
+    auto page = showPage();
+    page->viewModel->schemeValidationModel = SipSchemeValidationModel::fromDict(
+        Dict::parse(R"({"monMinAmt":500,"monAmtMultiples":100,"topupMinAmt":100,"topupAmtMultples":1})"));
+    ASSERT_TRUE(driver.tap(page->otmButton));
+    settle();
+    completeInstalments(*page);
+    chooseBank(*page, 0);
+    replaceText(page->investmentAmountTextField, "100100");
+    ASSERT_TRUE(driver.dismissKeyboard());
+    settle();
+    ASSERT_TRUE(driver.tap(page->sipTopUp));
+    settle();
+    auto& rule = *page->maxAmountValidationLabel;
+    ASSERT_EQ(rule.text(), "You can not proceed with this bank, Please choose other bank/payment option");
+    auto* scroll = page->scrollView.get();
+    double top = test::frameInWindow(*scroll).minY();
+    double foot = test::frameInWindow(*scroll).maxY();
+    int shown = 0;
+    for (auto* field : { page->sipTopUpView->sipAmountTextField.get(), page->sipTopUpView->sipCapAmountTextField.get() }) {
+        SCOPED_TRACE(field->name);
+        scroll->setContentOffset({ 0, 0 });
+        if (double under = test::frameInWindow(*field).maxY() + 10 - foot; under > 0)
+            scroll->setContentOffset({ 0, under });
+        settle();
+        double span = test::frameInWindow(rule).maxY() - (test::frameInWindow(*field).minY() - FormRows::captionRise);
+        bool fits = span + 20 <= foot - top;
+        ASSERT_TRUE(driver.tap(field));
+        settle();
+        ASSERT_TRUE(driver.type(field, "500"));
+        ASSERT_TRUE(driver.dismissKeyboard());
+        settle();
+        if (fits) {
+            ++shown;
+            EXPECT_LE(test::frameInWindow(rule).maxY(), foot) << "the refusal shows whole";
+            EXPECT_GE(test::frameInWindow(rule).minY(), top);
+        }
+        EXPECT_GE(test::frameInWindow(*field).minY() - FormRows::captionRise, top) << "with the field typed";
+        EXPECT_LE(test::frameInWindow(*field).maxY(), foot);
+    }
+    EXPECT_TRUE(shown > 0 || GetParam().height < 600) << "on the tall phone the cap amount and the refusal fit together";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SipInstallmentOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
