@@ -5,7 +5,9 @@
 // page's end, no text over text, nothing cut by the box that holds it or left under the floating
 // button, and room under each field for its warning: each field's warning shown alone moves
 // nothing else on the page.
-// What a failed or an empty reply brings, and the screens built in code, the same.
+// What a failed or an empty reply brings, and the screens built in code, the same. And every
+// wheel field, filled and empty, passed by with next and previous and left by Escape, keeps every
+// field's text.
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/ErrorView.h"
 #include "app/CustomViews/NoRecordView.h"
