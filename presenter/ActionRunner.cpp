@@ -150,6 +150,8 @@ Outcome ActionRunner::run(Dict const& action)
     // Actions without a view.
     if (*name == "dismissKeyboard")
         return done(driver_.dismissKeyboard());
+    if (*name == "endEditing")
+        return done(driver_.endEditing());
     if (*name == "keyboardPrevious" || *name == "keyboardNext")
         return moveEditing(driver_, *name == "keyboardNext");
     if (*name == "tapBack")

@@ -319,6 +319,14 @@ bool Driver::dismissKeyboard()
     return resigned;
 }
 
+bool Driver::endEditing()
+{
+    View* responder = window_.currentFirstResponder();
+    bool resigned = responder && responder->resignFirstResponder();
+    settle();
+    return resigned;
+}
+
 bool Driver::selectRow(TableView* table, IndexPath indexPath)
 {
     if (!isReachable(table))

@@ -107,6 +107,9 @@ public:
     /// The keyboard's Done: ends editing of the window's first responder, taking what its wheel
     /// shows (ui::Wheel).
     bool dismissKeyboard();
+    /// Ends editing of the window's first responder as a tap elsewhere does (the page's Escape):
+    /// a wheel's shown row or date is not taken.
+    bool endEditing();
 
     /// Taps a row, scrolling it into view first when needed.
     bool selectRow(TableView* table, IndexPath indexPath);

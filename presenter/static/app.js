@@ -1266,8 +1266,10 @@ document.getElementById("phone").addEventListener("wheel", (event) => {
   if (element && scrollBy(element, event.deltaX, event.deltaY)) event.preventDefault();
 }, { passive: false });
 
+// Escape ends the editing as a tap elsewhere does: a wheel's shown row is not chosen (the bar's
+// Done chooses it).
 document.addEventListener("keydown", (event) => {
-  if (event.key === "Escape") act({ action: "dismissKeyboard" });
+  if (event.key === "Escape") act({ action: "endEditing" });
 });
 document.addEventListener("selectionchange", keepSelectionToTheEditedField);
 

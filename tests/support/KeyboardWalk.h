@@ -5,10 +5,13 @@
 #include "platform/ui/Testing.h"
 #include "platform/ui/Window.h"
 
+#include <set>
+
 namespace test {
 
 /// Taps `first`, steps with next to the form's last field and with previous back to `first`,
-/// letting the page settle after each step; the editing stays on `first`. Returns how many
+/// letting the page settle after each step; the editing stays on `first`. A field that hands the
+/// editing back to one already met (a row of PIN boxes) ends the way there. Returns how many
 /// fields next went on to.
 inline int stepThroughWithNextAndPrevious(ui::testing::Driver& driver, ui::View* first)
 {
@@ -16,13 +19,15 @@ inline int stepThroughWithNextAndPrevious(ui::testing::Driver& driver, ui::View*
         return 0;
     auto& keyboard = services::KeyboardManager::shared();
     int steps = 0;
-    while (auto* at = driver.window().currentFirstResponder()) {
+    std::set<ui::View*> met;
+    for (auto* at = driver.window().currentFirstResponder(); at && met.insert(at).second; at = driver.window().currentFirstResponder()) {
         if (!keyboard.goNext(*at))
             break;
         driver.settle();
         ++steps;
     }
-    while (auto* at = driver.window().currentFirstResponder()) {
+    met.clear();
+    for (auto* at = driver.window().currentFirstResponder(); at && met.insert(at).second; at = driver.window().currentFirstResponder()) {
         if (at == first || !keyboard.goPrevious(*at))
             break;
         driver.settle();

@@ -59,6 +59,29 @@ async function pick(page, field, text, shoot = undefined) {
   await fieldShows(page, field, text);
 }
 
+// Escape on the empty wheel field ends its editing as a tap elsewhere does and chooses nothing:
+// the wheel goes and the field stays empty.
+async function escapeChoosesNothing(page, size, shoot, field) {
+  await view(page, field).locator("input").click();
+  const wheel = page.locator('#phone [data-type="PickerView"], #phone [data-type="DatePicker"]').first();
+  await wheel.waitFor();
+  await page.keyboard.press("Escape");
+  await wheel.waitFor({ state: "detached" });
+  assert.equal(await view(page, field).locator("input").inputValue(), "", `Escape left ${field} empty`);
+  await inSight(page, size, field);
+  await shoot(`${field}-escaped`);
+}
+
+// Turns the date wheel the field opens to `typed` (as the browser's date input takes it), then Done.
+async function chooseDate(page, field, typed) {
+  await view(page, field).locator("input").click();
+  const wheel = page.locator('#phone [data-type="DatePicker"] input').first();
+  await wheel.waitFor({ state: "visible" });
+  await wheel.click();
+  await page.keyboard.type(typed, { delay: 20 });
+  await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
+}
+
 // Types into the field, which stays whole in sight while it is edited (the form scrolls it above the
 // bar and the keyboard's), then Done.
 async function type(page, field, text, size) {
@@ -139,12 +162,7 @@ async function ruleMovesNothing(page, size, shoot, field, below, wrong, rule, re
 async function addNominee(page, size, nominee) {
   await type(page, "nomineeNameField", nominee.name, size);
   await type(page, "proportionField", "100", size);
-  await view(page, "dobField").locator("input").click();
-  const wheel = page.locator('#phone [data-type="DatePicker"] input').first();
-  await wheel.waitFor({ state: "visible" });
-  await wheel.click();
-  await page.keyboard.type(nominee.dob, { delay: 20 });
-  await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
+  await chooseDate(page, "dobField", nominee.dob);
   await pick(page, "relationWithApplicantField", nominee.relation);
   await type(page, "addressLine1Field", nominee.address, size);
   await pick(page, "countryField", "India");
@@ -262,6 +280,14 @@ async function createFolio(page, url, { userId, resumed, residency, backAndForth
   await page.waitForTimeout(400); // the presentation
   await shoot("addNominee");
   await sheetBarBelowStatusBand(page, "navTitleLabel");
+  // Escape on the empty date of birth chooses no date, so no guardian is asked; a date turned to
+  // and taken with Done is chosen.
+  await escapeChoosesNothing(page, size, shoot, "dobField");
+  assert.equal(await view(page, "guardianNameField").isVisible(), false, "no guardian asked after Escape");
+  await chooseDate(page, "dobField", "05 03 1990");
+  await page.waitForFunction(() => /^\d{2}-[A-Z][a-z]{2}-1990$/.test(document.querySelector('#phone [data-name="dobField"] input')?.value));
+  assert.equal(await view(page, "guardianNameField").isVisible(), false, "an adult's date asks no guardian");
+  await shoot("addNominee-dobChosen");
   await ruleMovesNothing(page, size, shoot, "proportionField", "dobField", "1000", "Proportion should not be more than 100%");
   await sheetBar(page, "navTitleLabel").locator('[data-name="cancelButton"]').click();
   await waitForView(page, "noButton");
@@ -277,8 +303,10 @@ async function createFolio(page, url, { userId, resumed, residency, backAndForth
   await shoot("nominee");
   await next(page, "Review");
 
-  // The bank: its notice first, then the account and a picture of a cheque leaf from a file.
+  // The bank: its notice first, then the account and a picture of a cheque leaf from a file. Escape
+  // on the empty bank wheel chooses nothing; a row turned to and taken with Done is chosen.
   await alertAction(page, "OK").click();
+  await escapeChoosesNothing(page, size, shoot, "bankNameField");
   await pick(page, "bankNameField", "Bayside Bank", shoot);
   await inSight(page, size, "bankNameField", "accountTypeField", "previousButton", "nextButton");
   await pick(page, "accountTypeField", "Savings");

@@ -14,6 +14,7 @@
 #include "platform/services/SideMenuController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Pasteboard.h"
+#include "platform/ui/PickerView.h"
 #include "platform/ui/SearchBar.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -450,6 +451,35 @@ TEST_F(PresenterTest, aFieldWithAPickerShowsItInPlaceOfTheKeyboard)
     EXPECT_EQ(reply["ok"], true);
     EXPECT_EQ(dict::string(*named(reply["screen"], "planField"), "text"), "Dividend");
     EXPECT_EQ(reply["screen"]["keyboard"]["inputView"]["components"][0]["selected"], 1);
+}
+
+// The page's Escape (endEditing) ends the editing as a tap elsewhere does and chooses nothing:
+// an empty wheel field stays empty. The bar's Done (dismissKeyboard) takes the row shown.
+TEST_F(PresenterTest, escapeChoosesNothingWhereDoneTakesTheWheelsRow)
+{
+    // As the app's forms do: the wheel's row is applied at the end of editing only when chosen.
+    struct AppliesChosenRow : ui::TextFieldDelegate {
+        void textFieldDidEndEditing(ui::TextField& field) override
+        {
+            auto* picker = dynamic_cast<ui::PickerView*>(field.inputView.get());
+            if (picker && field.isWheelChosen())
+                field.setText(picker->textForRow(picker->selectedRow(0), 0).value_or(""));
+        }
+    };
+    auto owner = std::make_shared<AppliesChosenRow>();
+    ui::testing::Driver driver(*window);
+    driver.find<ui::TextField>("planField")->delegate = owner;
+
+    EXPECT_EQ(act({ { "action", "endEditing" } })["status"], "refused") << "no field is edited";
+    for (auto [action, text] : { std::pair { "endEditing", "" }, std::pair { "dismissKeyboard", "Growth" } }) {
+        SCOPED_TRACE(action);
+        ASSERT_EQ(act({ { "action", "tap" }, { "key", "planField" } })["ok"], true);
+        auto reply = act({ { "action", action } });
+        EXPECT_EQ(reply["status"], "done");
+        EXPECT_TRUE(reply["screen"]["firstResponder"].is_null());
+        EXPECT_TRUE(reply["screen"]["keyboard"].is_null());
+        EXPECT_EQ(dict::string(*named(reply["screen"], "planField"), "text"), text);
+    }
 }
 
 TEST_F(PresenterTest, toastsShowAsOverlaysAndGoAway)

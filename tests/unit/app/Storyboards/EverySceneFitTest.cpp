@@ -5,7 +5,9 @@
 // page's end, no text over text, nothing cut by the box that holds it or left under the floating
 // button, and room under each field for its warning: each field's warning shown alone moves
 // nothing else on the page.
-// What a failed or an empty reply brings, and the screens built in code, the same.
+// What a failed or an empty reply brings, and the screens built in code, the same. And every
+// wheel field, filled and empty, passed by with next and previous and left by Escape, keeps every
+// field's text.
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/ErrorView.h"
 #include "app/CustomViews/NoRecordView.h"
@@ -72,6 +74,7 @@
 #include "platform/ui/MailComposeViewController.h"
 #include "platform/ui/Switch.h"
 #include "tests/support/FloatingButtons.h"
+#include "tests/support/KeyboardWalk.h"
 #include "tests/support/SignedInShell.h"
 #include "tests/unit/app/Storyboards/SceneFitChecks.h"
 
@@ -2200,6 +2203,208 @@ TEST(EveryScene, screensBuiltInCodeFitBothPhones)
             report("Code", name, say("{} at {}: ", { name, phoneNameOf(size) }), judge.faults);
             putAway(app);
         }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Wheels passed by
+
+/// The fields a person can edit whose keyboard is a wheel (a picker or a date picker).
+std::vector<ui::TextField*> shownWheelFieldsOf(ui::View& root)
+{
+    std::vector<ui::TextField*> wheels;
+    for (auto* input : inputsOf(root)) {
+        if (auto* field = dynamic_cast<ui::TextField*>(input); field && field->wheel())
+            wheels.push_back(field);
+    }
+    return wheels;
+}
+
+/// What every field under `root` reads, shown or not.
+std::vector<std::pair<ui::TextField*, std::string>> fieldTextsOf(ui::View& root)
+{
+    std::vector<std::pair<ui::TextField*, std::string>> texts;
+    for (auto* field : viewsOf<ui::TextField>(root))
+        texts.emplace_back(field, field->text());
+    return texts;
+}
+
+/// What a field asked of the server answered; an alert or a screen it opened put away.
+void settleAfterTouch(Judge& judge)
+{
+    awaitReplies(*judge.shown.app);
+    if (judge.screenOver())
+        judge.backOnScene();
+}
+
+/// A tap on the field; one scrolled out of reach is scrolled to first, as a person does.
+void beginEditingAsAPerson(ui::testing::Driver& driver, ui::TextField& field)
+{
+    if (!driver.tap(&field))
+        field.becomeFirstResponder();
+}
+
+/// Every wheel of the form given an answer as a person gives it: its last row (or the date it
+/// shows) taken with Done, so that the form's own record holds it, as the typed fields' does.
+/// The wheels a choice brings are answered in their turn.
+void chooseEveryWheel(Judge& judge)
+{
+    ui::testing::Driver driver(judge.shown.app->window());
+    std::set<ui::TextField*> chosen;
+    for (;;) {
+        auto wheels = shownWheelFieldsOf(judge.root());
+        auto next = std::ranges::find_if(wheels, [&](ui::TextField* each) { return !chosen.contains(each); });
+        if (next == wheels.end())
+            break;
+        auto* wheel = *next;
+        chosen.insert(wheel);
+        beginEditingAsAPerson(driver, *wheel);
+        settleAfterTouch(judge);
+        if (wheel->isFirstResponder())
+            judge.chooseOnWheel(driver, *wheel);
+        settleAfterTouch(judge);
+    }
+}
+
+/// The folio pages' reference lists, which the fit test leaves waiting, so that each wheel
+/// picking from them has rows a pass could wrongly take.
+std::vector<Lookup> const wheelLists {
+    { "/folio/tax-status", R"({"status": true, "message": "OK", "data": {"taxStatus": [{"taxStatusCode": "01", "taxStatusDescription":
+        "Individual"}, {"taxStatusCode": "02", "taxStatusDescription": "On behalf of minor"}]}})" },
+    { "/folio/country-list", R"({"status": true, "message": "OK", "data": {"countries": [{"countryCode": "IN", "countryName": "India"},
+        {"countryCode": "GB", "countryName": "United Kingdom"}]}})" },
+    { "/folio/address-type", R"({"status": true, "message": "OK", "data": {"addressTypeResponses": [{"value": "1", "addressDescription":
+        "Residential"}, {"value": "2", "addressDescription": "Business"}]}})" },
+    { "/folio/taxId-type", R"({"status": true, "message": "OK", "data": {"taxIdTypeResponses": [{"value": "TIN", "description":
+        "Tax Identification Number"}, {"value": "OTH", "description": "Other"}]}})" },
+    { "/folio/bank-list", R"({"status": true, "message": "OK", "data": {"bankList": [{"bankCode": "KVB", "bankName": "Kaveri Bank"},
+        {"bankCode": "WCB", "bankName": "Western Co-operative Bank of India Ltd"}]}})" },
+    { "/folio/payout-mechanism", R"({"status": true, "message": "OK", "data": {"payoutMechanisms": [{"payoutCode": "NEFT",
+        "payoutDescription": "NEFT", "micrMandatory": false}, {"payoutCode": "CHQ", "payoutDescription": "Cheque", "micrMandatory": false}]}})" },
+    { "/folio/bank/account-type-list", R"({"status": true, "message": "OK", "data": {"bankAccountTypes": [{"accountType": "Savings",
+        "accountTypeCode": "SB"}, {"accountType": "Current", "accountTypeCode": "CA"}]}})" },
+};
+
+net::FakeReply answerLookupsAndWheelLists(net::FakeTransport::Recorded const& request)
+{
+    for (auto const& list : wheelLists) {
+        if (request.url.find(list.path) != std::string::npos)
+            return net::FakeReply::json(list.reply);
+    }
+    return answerLookups(request);
+}
+
+/// A person goes through the form choosing nothing: from its first field to its last with the
+/// keyboard bar's next and back with previous, then into each wheel field and out by the page's
+/// Escape. Returns the wheel fields, those a field makes its wheel for as it opens included.
+std::vector<ui::TextField*> passWheelsBy(Judge& judge, ui::View& anyInput)
+{
+    ui::testing::Driver driver(judge.shown.app->window());
+    auto fields = services::KeyboardManager::shared().toolbarFields(anyInput);
+    ui::View* first = fields.empty() ? &anyInput : fields.front();
+    if (!driver.isReachable(first))
+        first->becomeFirstResponder();
+    test::stepThroughWithNextAndPrevious(driver, first);
+    driver.endEditing();
+    settleAfterTouch(judge);
+    auto wheels = shownWheelFieldsOf(judge.root());
+    for (auto* wheel : wheels) {
+        beginEditingAsAPerson(driver, *wheel);
+        settleAfterTouch(judge);
+        driver.endEditing();
+        settleAfterTouch(judge);
+    }
+    return wheels;
+}
+
+/// Fields a scene changes on purpose as a wheel opens, and why: any other change fails, and so
+/// does an entry no longer met, so that the list stays true.
+struct ChangedAsAWheelOpens {
+    char const* scene;
+    char const* field;
+    char const* reason;
+};
+std::vector<ChangedAsAWheelOpens> const changedAsAWheelOpens {
+    { "CardTypeSelctionViewController", "accNumberField",
+        "the bank wheel opening clears the account chosen for the bank before and hides its row, as the net-banking page is meant to" },
+    { "KYCStatusViewController", "dobTextField",
+        "the registration's date of birth shows today at once as its wheel opens on an empty field, as that step is meant to" },
+    { "RegistrationViewController", "dobTextField", "its first step is KYCStatusViewController's, above" },
+};
+
+// Every wheel field of the app, its form filled as above (each wheel's row taken with Done) and
+// left empty: stepped through with the keyboard bar's next and previous and each wheel left by
+// the page's Escape, no field's text changes. A wheel applies its row only when turned or taken
+// by Done (applyChosenRow), so an empty field stays empty and an answer stays as it stood.
+TEST(EveryScene, wheelsPassedByAndLeftByEscapeKeepEveryText)
+{
+    struct State {
+        char const* name;
+        bool filled;
+    };
+    State const states[] { { "empty", false }, { "filled", true } };
+    Pictures pictures;
+    HostBoard hosts;
+    passed() = { "wheels" };
+    std::set<size_t> met;
+    for (auto size : test::phoneSizes) {
+        test::PhoneScreen phone(size);
+        SignedInApp app(answerLookupsAndWheelLists);
+        // The scenes with wheels, and the most wheel fields either state showed.
+        std::vector<std::pair<std::string, size_t>> covered;
+        for (auto const& [board, identifier] : hosts.scenes()) {
+            if (auto const* entry = unjudged(board, identifier); entry && !entry->check)
+                continue;
+            size_t most = 0;
+            for (auto const& state : states) {
+                auto shown = show(app, board, identifier);
+                if (!shown)
+                    break;
+                Judge judge { *shown, {} };
+                if (state.filled) {
+                    giveRows(judge.root());
+                    judge.fillIn();
+                    chooseEveryWheel(judge);
+                }
+                auto inputs = inputsOf(judge.root());
+                if (!inputs.empty()) {
+                    auto before = fieldTextsOf(judge.root());
+                    size_t shownBefore = shownWheelFieldsOf(judge.root()).size();
+                    auto wheels = passWheelsBy(judge, *inputs.front());
+                    for (auto const& [field, text] : before) {
+                        if (field->text() == text || (shownBefore == 0 && wheels.empty()))
+                            continue;
+                        auto kept = std::ranges::find_if(changedAsAWheelOpens, [&](auto const& entry) {
+                            return identifier == entry.scene && field->name == entry.field;
+                        });
+                        if (kept != changedAsAWheelOpens.end())
+                            met.insert(static_cast<size_t>(kept - changedAsAWheelOpens.begin()));
+                        else
+                            ADD_FAILURE() << board << "/" << identifier << " at " << phoneNameOf(size) << ", " << state.name << ": "
+                                          << nameOf(*field) << " read " << quoted(text) << ", now " << quoted(field->text())
+                                          << ", though no wheel was turned";
+                    }
+                    most = std::max({ most, shownBefore, wheels.size() });
+                }
+                putAway(app);
+            }
+            if (most > 0)
+                covered.emplace_back(identifier, most);
+        }
+        std::string names;
+        size_t wheelFields = 0;
+        for (auto const& [scene, wheels] : covered) {
+            names += say("{}{} ({})", { names.empty() ? "" : ", ", scene, std::to_string(wheels) });
+            wheelFields += wheels;
+        }
+        std::cout << "[ wheels   ] " << covered.size() << " scenes with " << wheelFields << " wheel fields at " << phoneNameOf(size) << ": "
+                  << names << "\n";
+        EXPECT_GT(wheelFields, 0u) << "no wheel field found";
+    }
+    for (size_t each = 0; each < changedAsAWheelOpens.size(); ++each) {
+        if (!met.contains(each))
+            ADD_FAILURE() << "changedAsAWheelOpens names " << changedAsAWheelOpens[each].scene << " " << changedAsAWheelOpens[each].field
+                          << ", which no longer changes";
     }
 }
 
