@@ -103,7 +103,8 @@ public:
     /// The fields the toolbar moves between while `responder` edits: the text fields and text
     /// views of its page (the view of the nearest controller around it) a person can edit (shown,
     /// enabled, taking touches, not clipped away; covered or not: a list cut short under a bar
-    /// riding over the keyboard or a wheel keeps the rows it covers), in reading order: by their
+    /// riding over the keyboard or a wheel keeps the rows it covers, but a list's rows scrolled out
+    /// of its frame, above or below, are not laid out and not among them), in reading order: by their
     /// place on the screen, top to bottom, then left to right. The responder itself is always
     /// among them.
     std::vector<ui::View*> toolbarFields(ui::View& responder) const;
