@@ -161,9 +161,9 @@ double bottomLimit(ui::View& host, double left, double right)
         }
         onPage = onPage || view == page;
         for (auto const& child : view->subviews()) {
-            if (onPage && isBarShaped(*child, *view)) {
+            if (onPage) {
                 auto box = onScreen(*child);
-                if (standsOn(box.maxY(), foot) || standsOn(box.maxY(), keyboardTop)) {
+                if ((standsOn(box.maxY(), foot) || standsOn(box.maxY(), keyboardTop)) && isBarShaped(*child, *view)) {
                     if (inSpan(box))
                         limit = std::min(limit, box.minY());
                     continue;
