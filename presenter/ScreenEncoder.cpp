@@ -128,9 +128,10 @@ Dict ScreenEncoder::encode()
         if (auto* overlay = services::ProgressHUD::view(); overlay && overlay->window() == &window)
             screen["progress"] = { { "view", ids_.idOf(*overlay) } };
     }
+    // Only toasts the page draws (as the layers): one under an alert's dimming is drawn, dimmed.
     Dict toasts = Dict::array();
     for (ui::View* overlay : window.overlays()) {
-        if (auto* toast = dynamic_cast<services::Toast*>(overlay); toast && !ui::WindowLayers::isUnseen(*toast)) {
+        if (auto* toast = dynamic_cast<services::Toast*>(overlay); toast && walk.isShown(toast)) {
             toasts.push_back({ { "view", ids_.idOf(*toast) }, { "message", toast->message().value_or("") },
                 { "title", toast->title().value_or("") } });
         }

@@ -1,14 +1,13 @@
 #include "platform/services/KeyboardManager.h"
 
 #include "platform/dispatch/MainQueue.h"
-#include "platform/services/FloatingActionButton.h"
+#include "platform/services/FootBar.h"
 #include "platform/services/Toast.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/FirstResponderObserver.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/TabBar.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
@@ -184,42 +183,6 @@ double formFoot(ui::View const& form, std::span<ui::View const* const> skip = {}
     for (auto const& part : form.subviews())
         parts = parts.joined(shownExtent(*part, { -infinity, infinity }, skip));
     return parts.bottom;
-}
-
-// Whether `view` shows a button (enabled or not yet: the action a page offers once its form is
-// filled).
-bool holdsAction(ui::View const& view)
-{
-    if (ui::WindowLayers::isUnseen(view))
-        return false;
-    if (dynamic_cast<ui::Control const*>(&view) && !isTextInput(view))
-        return true;
-    return std::ranges::any_of(view.subviews(), [](auto const& part) { return holdsAction(*part); });
-}
-
-bool holdsScroller(ui::View const& view)
-{
-    return dynamic_cast<ui::ScrollView const*>(&view)
-        || std::ranges::any_of(view.subviews(), [](auto const& part) { return holdsScroller(*part); });
-}
-
-// The most a foot bar's margin under it may be (a sheet's Done stands 12 points up).
-constexpr double footMargin = 24;
-
-// A bar of the page's own action at the foot of `holder`, outside the form (a wizard's bar, a
-// sheet's Done, a Submit under a form): a part at least half as wide as its holder and no taller
-// than half of it, standing on the holder's foot or within a margin of it, that holds an action
-// and no form. The tab bar and the
-// floating button are the app's, not a page's.
-bool isFootBar(ui::View const& part, ui::View const& holder)
-{
-    if (dynamic_cast<ui::ScrollView const*>(&holder) || dynamic_cast<ui::TabBar const*>(&part)
-        || dynamic_cast<FloatingActionButton const*>(&part))
-        return false;
-    ui::Rect box = part.frame();
-    ui::Rect room = holder.bounds();
-    return box.maxY() >= room.height() - footMargin && box.maxY() <= room.height() + 1 && box.height() > 0
-        && box.height() <= room.height() / 2 && box.width() >= room.width() / 2 && holdsAction(part) && !holdsScroller(part);
 }
 
 // What moves a page no scroll view holds: the page a clipping container shows (a wizard's page

@@ -2,7 +2,9 @@
 
 #include "platform/dispatch/MainQueue.h"
 #include "platform/services/FloatingActionButton.h"
+#include "platform/services/FootBar.h"
 #include "platform/services/KeyboardManager.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -106,41 +108,99 @@ void Toast::fit(double screenWidth)
 
 namespace {
 
+// The layer of the page or sheet a person looks at: the topmost screen shown that is not an
+// alert (a toast lies under an alert, over the page).
+ui::View const* visiblePage(ui::WindowLayers const& walk)
+{
+    for (auto layer = walk.layers().rbegin(); layer != walk.layers().rend(); ++layer) {
+        if (layer->controller && layer->shown && !dynamic_cast<ui::AlertController*>(layer->controller))
+            return layer->view;
+    }
+    return nullptr;
+}
+
 // The lowest line a toast at the bottom, spanning `left` to `right`, may reach on `host`: clear of
 // the screen's foot, of a tab bar shown there, of a floating button shown in its span (a toast
 // takes no touches, so over the button it would also let a tap on its words open the button's
-// menu) and of the keyboard's parts.
+// menu), of the keyboard's parts, and of each bar of the visible page or sheet in its span that
+// stands on the foot of the page in sight: the screen's, or the keyboard's top, where a bar
+// rides while a field edits.
 double bottomLimit(ui::View& host, double left, double right)
 {
-    double limit = host.bounds().maxY() - bottomInset;
+    double const foot = host.bounds().maxY();
+    double limit = foot - bottomInset;
     auto* window = dynamic_cast<ui::Window*>(&host);
     if (!window)
         return limit;
     ui::WindowLayers walk(*window);
-    std::vector<ui::View*> pending { window };
+    double keyboardTop = foot;
+    if (ui::View* responder = window->currentFirstResponder(); responder && walk.showsKeyboardOf(responder)) {
+        keyboardTop = foot - KeyboardManager::shared().coveredHeight(*responder);
+        limit = std::min(limit, keyboardTop);
+    }
+    // With a margin beside it too: the page may draw the words a little wider.
+    auto inSpan = [&](ui::Rect box) { return box.minX() - edgeMargin < right && box.maxX() + edgeMargin > left; };
+    auto onScreen = [&](ui::View const& view) { return ui::Rect(view.convert({ 0, 0 }, window), view.frame().size); };
+    ui::View const* page = visiblePage(walk);
+    // Each view with whether it lies on the visible page.
+    std::vector<std::pair<ui::View*, bool>> pending { { window, false } };
     while (!pending.empty()) {
-        ui::View* view = pending.back();
+        auto [view, onPage] = pending.back();
         pending.pop_back();
         if (dynamic_cast<services::Toast*>(view) || ui::WindowLayers::isUnseen(*view))
             continue;
         if (dynamic_cast<ui::TabBar*>(view)) {
             if (walk.isShown(view))
-                limit = std::min(limit, view->convert({ 0, 0 }, window).y);
+                limit = std::min(limit, onScreen(*view).minY());
             continue;
         }
         if (dynamic_cast<FloatingActionButton*>(view)) {
-            auto origin = view->convert({ 0, 0 }, window);
-            // With a margin beside it too: the page may draw the words a little wider.
-            if (walk.isShown(view) && origin.x - edgeMargin < right && origin.x + view->frame().width() + edgeMargin > left)
-                limit = std::min(limit, origin.y);
+            if (walk.isShown(view) && inSpan(onScreen(*view)))
+                limit = std::min(limit, onScreen(*view).minY());
             continue;
         }
-        for (auto const& child : view->subviews())
-            pending.push_back(child.get());
+        onPage = onPage || view == page;
+        for (auto const& child : view->subviews()) {
+            if (onPage) {
+                auto box = onScreen(*child);
+                if ((standsOn(box.maxY(), foot) || standsOn(box.maxY(), keyboardTop)) && isBarShaped(*child, *view)) {
+                    if (inSpan(box))
+                        limit = std::min(limit, box.minY());
+                    continue;
+                }
+            }
+            pending.emplace_back(child.get(), onPage);
+        }
     }
-    if (ui::View* responder = window->currentFirstResponder(); responder && walk.showsKeyboardOf(responder))
-        limit = std::min(limit, host.bounds().maxY() - KeyboardManager::shared().coveredHeight(*responder));
     return limit;
+}
+
+// Toasts lie over every screen and overlay but an alert, which lies over them with its dimming
+// (one shown while an alert is up goes under it; a screen presented over a toast goes under it
+// on its next look); among themselves they keep their order.
+void layUnderAlerts(ui::Window& window)
+{
+    ui::WindowLayers walk(window);
+    std::vector<ui::View*> toasts;
+    std::vector<ui::View*> alerts;
+    bool misplaced = false;
+    for (auto const& layer : walk.layers()) {
+        if (dynamic_cast<Toast*>(layer.view)) {
+            toasts.push_back(layer.view);
+            misplaced = misplaced || !alerts.empty();
+        } else if (dynamic_cast<ui::AlertController*>(layer.controller)) {
+            alerts.push_back(layer.view);
+        } else if (alerts.empty() && !toasts.empty()) {
+            misplaced = true;
+        }
+    }
+    if (!misplaced)
+        return;
+    for (ui::View* toast : toasts) {
+        auto const& layers = window.subviews();
+        auto alert = std::ranges::find_if(layers, [&](auto const& layer) { return std::ranges::count(alerts, layer.get()) > 0; });
+        window.insertSubview(toast->shared_from_this(), static_cast<size_t>(alert - layers.begin()));
+    }
 }
 
 dispatch::Time::duration seconds(double count)
@@ -199,6 +259,8 @@ void Toast::place()
     ui::View* host = superview();
     if (!host)
         return;
+    if (auto* window = dynamic_cast<ui::Window*>(host))
+        layUnderAlerts(*window);
     auto bounds = host->bounds();
     auto frame = this->frame();
     double x = bounds.minX() + (bounds.width() - frame.width()) / 2;

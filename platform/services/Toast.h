@@ -14,11 +14,21 @@ enum class ToastPosition { Top, Center, Bottom };
 
 /// Stands in for the toast view component: a rounded dark box with an optional title, the
 /// message and an optional image. It is shown over the window of the view it is shown on (over
-/// the view itself when that is in no window), so that it stays above every screen and the
-/// presenter and the test driver find it among the window's overlays. It takes no touches.
+/// the view itself when that is in no window), so that the presenter and the test driver find it
+/// among the window's overlays. It lies over every screen and overlay but an alert: one shown
+/// while an alert is up goes under the alert and its dimming, an alert that comes goes over it,
+/// and a screen presented over it goes under it on its next look. It takes no touches.
 ///
-/// A toast at the bottom stands clear of the screen's foot, of a tab bar shown there, of a
-/// floating button shown across its width and of the keyboard's parts. Toasts shown while others are still up appear at once: a newer toast at the same position
+/// A toast at the bottom stands 16 points clear of the screen's foot (less the home strip), of a
+/// tab bar shown there, of a floating button shown across its width, of the keyboard's parts, and
+/// of the topmost view in its span standing on the foot of the page or sheet in sight (not an
+/// alert), read from the views: a part no taller than half of its holder that holds an action and
+/// no list (FootBar's isBarShaped: a wizard's bar, a sheet's Done, a pair of buttons), whose
+/// bottom lies on the screen's foot or the keyboard's top (a bar riding over it) or within 24
+/// points above; not a background or container filling the page, nor a list's rows. While it is
+/// up it looks again every 0.1 s and follows what comes, goes or moves below it.
+///
+/// Toasts shown while others are still up appear at once: a newer toast at the same position
 /// stands above (or, at the top, below) the older ones instead of covering them; one with the same
 /// words at the same position replaces the one still up.
 class Toast final : public ui::View {

@@ -44,7 +44,8 @@ struct ScreenChange {
 
 /// Stands in for the platform window. Its subviews, bottom to top: the root controller's
 /// view, then the views of presented controllers and overlays (toasts, progress, floating
-/// buttons) in the order they were added. A window starts hidden, as on the platform; until
+/// buttons) in the order they were added; a floating button goes under the overlays up, and
+/// toasts keep over all but an alert (services::Toast). A window starts hidden, as on the platform; until
 /// makeKeyAndVisible nothing in it can be tapped and no root appears.
 class Window : public View {
 public:

@@ -573,8 +573,11 @@ export async function screenFits(page, size, ...names) {
 }
 
 // Waits for the toast that says `message` and asserts how it is drawn: on one line when its
-// words fit the screen less its margins, else wrapped inside them; clear of the tab bar where
-// one shows, of the floating button where it shows, and of the screen's foot.
+// words fit the screen less its margins, else wrapped inside them; 16 points clear of the bar at
+// the page's foot (the tab bar, a wizard's Save row, a sheet's Done: any view standing on the
+// screen's foot or the keyboard's top, or up to 24 above it, no taller than half the screen,
+// outside the lists, holding a control or a text in the toast's span), of the floating button
+// where it shows, and of the screen's foot.
 export async function toastFits(page, message) {
   const toast = page.locator('#phone [data-identifier="toast"]').filter({ hasText: message }).first();
   await toast.waitFor();
@@ -587,18 +590,31 @@ export async function toastFits(page, message) {
     const lines = new Set([...range.getClientRects()].map((rect) => Math.round(rect.top))).size;
     const measure = document.createElement("canvas").getContext("2d");
     measure.font = `${getComputedStyle(span).fontSize} ${getComputedStyle(span).fontFamily}`;
-    const bar = [...document.querySelectorAll('#screen [data-type="TabBar"]')]
-      .find((part) => part.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true }));
+    const seen = (part) => part.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true });
+    const keys = [...document.querySelectorAll("#keyboard > *")].filter(seen).map((part) => part.getBoundingClientRect().top);
+    const feet = [screen.bottom, ...keys];
+    const lists = '[data-type="TableView"], [data-type="CollectionView"], [data-type="ScrollView"]';
+    const passing = '[data-identifier="toast"], [data-identifier="floatingActionButton"]';
+    let bar = null;
+    for (const part of document.querySelectorAll("#screen .view")) {
+      if (part.closest(passing) || part.closest(lists) || !seen(part)) continue;
+      const rect = part.getBoundingClientRect();
+      if (rect.height > screen.height / 2 || rect.right <= box.left || rect.left >= box.right) continue;
+      if (!feet.some((foot) => rect.bottom >= foot - 24 && rect.bottom <= foot + 1)) continue;
+      const holds = [part, ...part.querySelectorAll(".view")].some((inner) => seen(inner)
+        && (inner.classList.contains("control") || inner.querySelector(":scope > .text")));
+      if (holds && (!bar || rect.top < bar.top)) bar = { top: rect.top, name: part.dataset.name || part.dataset.type };
+    }
     return {
       lines, words: measure.measureText(words).width, left: box.left - screen.left, right: box.right - screen.left,
       bottom: box.bottom - screen.top, width: screen.width, height: screen.height,
-      barTop: bar ? bar.getBoundingClientRect().top - screen.top : null,
+      barTop: bar ? bar.top - screen.top : null, bar: bar ? bar.name : null,
     };
   }, message);
   const fault = (what) => new Error(`the toast "${message}" ${what}: ${JSON.stringify(drawn)}`);
   if (drawn.left < 15.5 || drawn.right > drawn.width - 15.5) throw fault("runs into the screen's margins");
   if (drawn.words + 20 < drawn.width - 32 && drawn.lines !== 1) throw fault(`breaks over ${drawn.lines} lines`);
-  if (drawn.barTop !== null && drawn.bottom > drawn.barTop - 8) throw fault("stands on the tab bar");
+  if (drawn.barTop !== null && drawn.bottom > drawn.barTop - 16 + 0.5) throw fault(`stands less than 16 above ${drawn.bar}`);
   if (drawn.bottom > drawn.height - 34 - 8) throw fault("stands on the screen's foot");
   await clearOfFloatingButton(page, toast, `the toast "${message}"`);
 }

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, clearOfFloatingButton, controlServer, doubleClick, homeTabShown, pastIntroduction, payoutBanks, readFixture, screenshotter, shown, signIn, startWalk, tableRow, transactFromHolding, typeInto, view,
+  boxOnScreen, clearOfFloatingButton, controlServer, doubleClick, homeTabShown, pastIntroduction, payoutBanks, readFixture, screenshotter, shown, signIn, startWalk, tableRow, toastFits, transactFromHolding, typeInto, view,
   waitForEnabled, waitForFloatingButton, waitForTitle, waitForView,
 } from "../support.mjs";
 
@@ -82,7 +82,7 @@ for (const screen of ["375x812", "320x568"]) {
     await redeemUpToTheReview(page, app, shoot);
     await shoot("review");
     await view(page, "saveButton").click();
-    await assert.doesNotReject(shown(page, "Transaction saved successfully.").waitFor());
+    await toastFits(page, "Transaction saved successfully.");
 
     await view(page, "submitButton").click();
     await waitForView(page, "agreeButton");

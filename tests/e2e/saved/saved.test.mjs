@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
   boxOnScreen, clearOfFloatingButton, controlServer, floatingButton, floatingButtonShown, largePhoto, inSight, onScreen, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, shown, signIn,
-  scrolledRow, startWalk, tableRow, transactFromHolding, typeInto, view, waitForEnabled, waitForTitle, waitForView,
+  scrolledRow, startWalk, tableRow, toastFits, transactFromHolding, typeInto, view, waitForEnabled, waitForTitle, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -232,7 +232,7 @@ test("a saved redemption is listed, resumed, submitted and leads the history", a
   await transactFromHolding(page, folio, scheme.schemeName, "Redemption");
   await redemptionToReview(page, amount, (name) => shoot(`new-${name}`));
   await view(page, "saveButton").click();
-  await assert.doesNotReject(shown(page, "Transaction saved successfully.").waitFor());
+  await toastFits(page, "Transaction saved successfully.");
 
   // Listed first, today; resumed and submitted.
   const second = await walk.stack.startApp({ name: "app-resume", settings: pastIntroduction, screen });

@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
   doubleClick, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, scrolledRow, serverLog, shown, signIn,
-  startWalk, typeInto, view, waitForView,
+  startWalk, toastFits, typeInto, view, waitForView,
 } from "../support.mjs";
 import {
   buttonTitled, closeKeyboard, dayAndMonths, dayWheelInSight, enabled, floatingButton, next, phone, pickerRows, pickFirstOfferedMonth, pickRow, row,
@@ -243,7 +243,7 @@ async function reopenSavedSTP(name, screen) {
   const saves = async () => (await serverLog(walk.stack.server)).filter((entry) => entry.path.endsWith("/transaction/stp/save"));
   const before = (await saves()).length;
   await view(page, "saveButton").click();
-  await assert.doesNotReject(phone(page).getByText("Transaction saved successfully.").first().waitFor());
+  await toastFits(page, "Transaction saved successfully.");
   const sent = await saves();
   assert.equal(sent.length, before + 1);
   assert.equal(JSON.parse(sent.at(-1).body).amount, 1500);

@@ -145,7 +145,8 @@ for (const screen of ["375x812", "320x568"]) {
     await assert.doesNotReject(shown(page, target.schemeName).first().waitFor());
     await shoot("review");
     await view(page, "saveButton").click();
-    await assert.doesNotReject(shown(page, "Transaction saved successfully.").waitFor());
+    // The toast that answers Save stands clear of the bar it lies over.
+    await toastFits(page, "Transaction saved successfully.");
 
     await view(page, "submitButton").click();
     await waitForView(page, "agreeButton");

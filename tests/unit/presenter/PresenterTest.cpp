@@ -493,6 +493,37 @@ TEST_F(PresenterTest, toastsShowAsOverlaysAndGoAway)
     EXPECT_TRUE(dict::array(screen(), "toasts").empty());
 }
 
+// A toast lies under an alert that comes while it is up, drawn under the dimming and listed; a
+// screen presented over it hides it until its next look lays it over that screen: `toasts` lists
+// only what the layers draw.
+TEST_F(PresenterTest, aToastIsListedWhileDrawnUnderAnAlertOverTheScreens)
+{
+    auto kinds = [](Dict const& current) {
+        std::vector<std::string> order;
+        for (auto const& layer : dict::array(current, "layers"))
+            order.push_back(dict::string(layer, "controller").value_or(dict::string(layer, "kind").value_or("")));
+        return order;
+    };
+    ASSERT_EQ(act({ { "action", "tap" }, { "key", "toastButton" } })["ok"], true);
+    auto reply = act({ { "action", "tap" }, { "key", "greetButton" } });
+    ASSERT_EQ(reply["ok"], true);
+    ASSERT_TRUE(reply["screen"]["alert"].is_object());
+    EXPECT_EQ(kinds(reply["screen"]), (std::vector<std::string> { "FixtureViewController", "overlay", "AlertController" }));
+    EXPECT_EQ(dict::array(reply["screen"], "toasts").size(), 1u);
+    ASSERT_EQ(act({ { "action", "tapAlertAction" }, { "title", "Cancel" } })["ok"], true);
+
+    auto covering = std::make_shared<ui::ViewController>();
+    window->rootViewController()->present(covering, false);
+    clock.runUntilIdle();
+    auto current = screen();
+    EXPECT_EQ(kinds(current), (std::vector<std::string> { "ViewController" }));
+    EXPECT_TRUE(dict::array(current, "toasts").empty()) << "under a full-screen presentation, not drawn";
+    clock.advance(0.1);
+    current = screen();
+    EXPECT_EQ(kinds(current), (std::vector<std::string> { "ViewController", "overlay" }));
+    EXPECT_EQ(dict::array(current, "toasts").size(), 1u);
+}
+
 TEST_F(PresenterTest, theRevisionCountsChangesOnly)
 {
     screen();

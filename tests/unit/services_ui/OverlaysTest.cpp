@@ -4,8 +4,11 @@
 #include "platform/services/SideMenuController.h"
 #include "platform/services/Toast.h"
 
+#include "platform/ui/AlertAction.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/TextField.h"
@@ -338,6 +341,135 @@ TEST_F(OverlaysTest, anOpenDrawerReplacedAsRootTakesItsMenuAlong)
     EXPECT_EQ(driver.find("sideMenuDimming"), nullptr);
     EXPECT_FALSE(driver.isShown(menu->view()));
     EXPECT_TRUE(driver.isReachable(button.get()));
+}
+
+
+// A bottom toast stands 16 points above the topmost view standing on the foot of the page or sheet
+// in sight, read from the views: a bar holding the page's action (a pair of narrow buttons too,
+// in its span), not what fills the page, a list's rows or a part beside it. It follows a bar that
+// hides, comes back or rides over the keyboard; over a sheet only the sheet's own bar counts.
+TEST_F(OverlaysTest, aToastAtTheBottomStandsClearOfTheBarAtTheFootOfThePageInSight)
+{
+    double const height = window.bounds().height();
+    double const width = window.bounds().width();
+    ui::View& page = *screen->view();
+    auto add = [](ui::View& holder, ui::Rect frame, auto made) {
+        auto view = std::move(made);
+        view->setFrame(frame);
+        holder.addSubview(view);
+        return view;
+    };
+    auto show = [&](std::string const& message) {
+        auto toast = services::Toast::toastViewForMessage(message);
+        services::Toast::showToast(page, toast, 2.5, services::ToastPosition::Bottom);
+        return toast;
+    };
+    std::string const wide = "Transaction saved successfully";
+    double const atFoot = height - 34 - 16;
+
+    add(page, window.bounds(), std::make_shared<ui::View>());
+    auto list = add(page, { 0, height - 300, width, 300 }, std::make_shared<ui::ScrollView>());
+    add(*list, { 0, 240, width, 60 }, std::make_shared<ui::Button>());
+    auto corner = add(page, { width - 56, height - 56, 48, 48 }, std::make_shared<ui::Button>());
+    auto first = show("Saved");
+    EXPECT_DOUBLE_EQ(first->frame().maxY(), atFoot) << "a background, a list's last row and a button beside it are no bar";
+    clock.advance(2.5);
+    corner->removeFromSuperview();
+
+    auto bar = add(page, { 0, height - 89, width, 89 }, std::make_shared<ui::View>());
+    add(*bar, { 24, 8, width - 48, 30 }, std::make_shared<ui::Button>());
+    auto toast = show(wide);
+    EXPECT_DOUBLE_EQ(toast->frame().maxY(), height - 89 - 16) << "above the bar's Save";
+    bar->setHidden(true);
+    clock.advance(0.2);
+    EXPECT_DOUBLE_EQ(toast->frame().maxY(), atFoot) << "a hidden bar takes no room";
+    bar->setHidden(false);
+    clock.advance(0.2);
+    EXPECT_DOUBLE_EQ(toast->frame().maxY(), height - 89 - 16) << "the bar shown again moves it up";
+
+    auto field = add(page, { 20, 200, 200, 40 }, std::make_shared<ui::TextField>());
+    field->inputView = std::make_shared<ui::View>(ui::Rect(0, 0, width, 216));
+    ASSERT_TRUE(field->becomeFirstResponder());
+    clock.advance(0.2);
+    double const keyboardTop = height - 216 - 44;
+    ASSERT_DOUBLE_EQ(bar->frame().maxY(), keyboardTop) << "the bar rides over the keyboard";
+    EXPECT_DOUBLE_EQ(toast->frame().maxY(), keyboardTop - 89 - 16) << "and the toast over the bar";
+    field->resignFirstResponder();
+    clock.advance(0.2);
+    EXPECT_DOUBLE_EQ(toast->frame().maxY(), height - 89 - 16);
+    clock.advance(2.5);
+
+    // A sheet over the page: its Done stands 12 points up; then a pair of narrow buttons.
+    auto sheet = std::make_shared<ui::ViewController>();
+    sheet->modalPresentationStyle = ui::ModalPresentationStyle::OverFullScreen;
+    screen->present(sheet, false);
+    clock.runUntilIdle();
+    auto done = add(*sheet->view(), { 24, height - 60, width - 48, 48 }, std::make_shared<ui::Button>());
+    auto onSheet = show(wide);
+    EXPECT_DOUBLE_EQ(onSheet->frame().maxY(), height - 60 - 16) << "the sheet's Done, not the page's bar under it";
+    done->removeFromSuperview();
+    double const half = (width - 64) / 2;
+    add(*sheet->view(), { 24, height - 72, half, 48 }, std::make_shared<ui::Button>());
+    add(*sheet->view(), { 40 + half, height - 72, half, 48 }, std::make_shared<ui::Button>());
+    clock.advance(0.2);
+    EXPECT_DOUBLE_EQ(onSheet->frame().maxY(), height - 72 - 16) << "a pair of buttons at the foot";
+    clock.advance(2.5);
+    screen->dismiss(false);
+    clock.runUntilIdle();
+}
+
+// A toast lies over every screen and overlay but an alert: one shown while an alert is up goes
+// under the alert and its dimming, an alert that comes while a toast is up goes over it, and a
+// screen presented over a toast goes under it on its next look. The driver and the presenter read
+// the same window.
+TEST_F(OverlaysTest, aToastLiesUnderAnAlertAndOverEverythingElse)
+{
+    auto alertOver = [&](ui::ViewController& presenter) {
+        auto alert = std::make_shared<ui::AlertController>("Plenwick Investors", "Are you sure?", ui::AlertControllerStyle::Alert);
+        alert->addAction(std::make_shared<ui::AlertAction>("OK", ui::AlertActionStyle::Default));
+        presenter.present(alert, false);
+        clock.runUntilIdle();
+        return alert;
+    };
+    auto show = [&](std::string const& message) {
+        auto toast = services::Toast::toastViewForMessage(message);
+        services::Toast::showToast(*screen->view(), toast, 2.5, services::ToastPosition::Bottom);
+        return toast;
+    };
+
+    auto alert = alertOver(*screen);
+    auto toast = show("Transaction saved successfully");
+    EXPECT_EQ(layerOrder(window, { { screen->view(), "page" }, { toast.get(), "toast" }, { alert->view(), "alert" } }),
+        (std::vector<std::string> { "page", "toast", "alert" }));
+    EXPECT_TRUE(driver.isShown(toast.get())) << "drawn, under the alert's dimming";
+    EXPECT_DOUBLE_EQ(toast->frame().maxY(), window.bounds().height() - 34 - 16) << "placed on the page";
+    clock.advance(0.5);
+    EXPECT_EQ(layerOrder(window, { { toast.get(), "toast" }, { alert->view(), "alert" } }),
+        (std::vector<std::string> { "toast", "alert" }))
+        << "it stays under as it follows";
+    alert->dismiss(false);
+    clock.runUntilIdle();
+    ASSERT_EQ(toast->superview(), &window);
+
+    auto later = alertOver(*screen);
+    EXPECT_EQ(layerOrder(window, { { toast.get(), "toast" }, { later->view(), "alert" } }),
+        (std::vector<std::string> { "toast", "alert" }));
+    later->dismiss(false);
+    clock.runUntilIdle();
+
+    auto full = std::make_shared<ui::ViewController>();
+    screen->present(full, false);
+    clock.runUntilIdle();
+    clock.advance(0.1);
+    EXPECT_EQ(layerOrder(window, { { full->view(), "screen" }, { toast.get(), "toast" } }),
+        (std::vector<std::string> { "screen", "toast" }));
+    EXPECT_TRUE(driver.isShown(toast.get()));
+    auto overBoth = alertOver(*full);
+    auto second = show("Some error occurred, Please try again.");
+    EXPECT_EQ(layerOrder(window, { { full->view(), "screen" }, { toast.get(), "toast" }, { second.get(), "second" }, { overBoth->view(), "alert" } }),
+        (std::vector<std::string> { "screen", "toast", "second", "alert" }))
+        << "toasts keep their order among themselves";
+    clock.advance(2.5);
 }
 
 }

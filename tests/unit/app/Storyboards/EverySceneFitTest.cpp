@@ -64,6 +64,7 @@
 #include "platform/services/LineChartView.h"
 #include "platform/services/PieChartView.h"
 #include "platform/services/ProgressHUD.h"
+#include "platform/services/Toast.h"
 #include "platform/ui/ActivityViewController.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
@@ -2405,6 +2406,122 @@ TEST(EveryScene, wheelsPassedByAndLeftByEscapeKeepEveryText)
         if (!met.contains(each))
             ADD_FAILURE() << "changedAsAWheelOpens names " << changedAsAWheelOpens[each].scene << " " << changedAsAWheelOpens[each].field
                           << ", which no longer changes";
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A toast over the scene
+
+/// The views standing on the scene's foot at rest, read from what it draws: each view outside the
+/// lists whose bottom lies on `foot` or up to 24 points above it (a sheet's Done stands a little
+/// up), no taller than half the screen, that draws or holds something drawn: a page's bar, a
+/// sheet's Done.
+std::vector<ui::View*> toastFootStands(ui::View& root, double foot, double screenHeight)
+{
+    auto parts = partsOf(root);
+    std::vector<ui::View*> stands;
+    for (auto const& stand : parts) {
+        if (stand.list || dynamic_cast<ui::ScrollView*>(stand.view))
+            continue;
+        auto box = intersection(test::frameInWindow(*stand.view), stand.clip);
+        bool draws = std::ranges::any_of(parts, [&](Part const& part) {
+            return part.draws && !part.list && part.view->isDescendant(*stand.view) && !intersection(part.box, part.clip).isEmpty();
+        });
+        if (draws && !box.isEmpty() && box.maxY() >= foot - 24 && box.maxY() <= foot + 1 && box.height() <= screenHeight / 2)
+            stands.push_back(stand.view);
+    }
+    return stands;
+}
+
+/// Shows a toast over the scene and judges it against what `stands` draw above `sightFoot` (the
+/// keyboard's top while a field edits): 16 points above the parts in its span, near them unless
+/// the floating button lifts it, and whole on the screen.
+void judgeToastOver(ShownScene const& shown, std::vector<ui::View*> const& stands, double sightFoot, std::string const& state,
+    std::vector<std::string>& faults)
+{
+    auto& window = shown.app->window();
+    // The scene's own toasts (a lookup's failure) go first: the toast judged stands alone.
+    for (auto* overlay : window.overlays()) {
+        if (isToast(*overlay))
+            overlay->removeFromSuperview();
+    }
+    for (auto const* message : { "Transaction saved successfully",
+             "Your request could not be completed right now. Please try again after some time." }) {
+        auto toast = services::Toast::toastViewForMessage(message);
+        services::Toast::showToast(shown.root(), toast, 2.5, services::ToastPosition::Bottom);
+        shown.app->env().clock.advance(0.2);
+        auto box = test::frameInWindow(*toast);
+        double top = sightFoot;
+        std::string under = "the foot";
+        for (auto const& part : partsOf(shown.root())) {
+            auto drawn = intersection(part.box, part.clip);
+            bool onStand = std::ranges::any_of(stands, [&](ui::View* stand) { return part.view->isDescendant(*stand); });
+            if (onStand && part.draws && !part.list && !drawn.isEmpty() && drawn.maxX() > box.minX() && drawn.minX() < box.maxX()
+                && drawn.minY() < top) {
+                top = drawn.minY();
+                under = part.name;
+            }
+        }
+        auto* button = shown.floatingButton();
+        bool lifted = button && seen(*button);
+        std::string where = say("a toast {} {}", { quoted(message), state });
+        if (box.maxY() > top - 16 + 1e-6)
+            faults.push_back(say("{} reaches {}, less than 16 above {} (top {})", { where, rounded(box.maxY()), under, rounded(top) }));
+        else if (!lifted && box.maxY() < top - 16 - 24)
+            faults.push_back(say("{} stands at {}, far above {} (top {})", { where, rounded(box.maxY()), under, rounded(top) }));
+        if (box.minY() < 0 || box.minX() < 0 || box.maxX() > window.bounds().width())
+            faults.push_back(say("{} is not whole on the screen ({}, {} to {}, {})",
+                { where, rounded(box.minX()), rounded(box.minY()), rounded(box.maxX()), rounded(box.maxY()) }));
+        toast->removeFromSuperview();
+    }
+}
+
+/// A toast at the bottom over every scene with a bar at its foot stands clear of that bar, whole
+/// on the screen, on both phones: as the scene shows, and with its first field edited (the bar
+/// riding over the keyboard's parts).
+TEST(EveryScene, aToastStandsClearOfTheBarAtTheFootOnBothPhones)
+{
+    Pictures pictures;
+    HostBoard hosts;
+    passed() = { "toast" };
+    for (auto size : test::phoneSizes) {
+        test::PhoneScreen phone(size);
+        SignedInApp app(answerLookups);
+        size_t barred = 0, edited = 0;
+        for (auto const& [board, identifier] : hosts.scenes()) {
+            if (auto const* entry = unjudged(board, identifier); entry && !entry->check)
+                continue;
+            auto shown = show(app, board, identifier);
+            if (!shown)
+                continue;
+            app.window().endEditing(true);
+            app.env().clock.runUntilIdle();
+            double height = app.window().bounds().height();
+            auto stands = toastFootStands(shown->root(), height, height);
+            if (double foot = shown->foot(); foot < height)
+                std::ranges::copy(toastFootStands(shown->root(), foot, height), std::back_inserter(stands));
+            if (!stands.empty()) {
+                ++barred;
+                std::vector<std::string> faults;
+                judgeToastOver(*shown, stands, shown->foot(), "as the scene shows", faults);
+                // A field that opens a list or an alert in place of the keyboard leaves nothing to judge.
+                auto inputs = inputsOf(shown->root());
+                if (!inputs.empty() && inputs.front()->becomeFirstResponder()) {
+                    app.env().clock.runUntilIdle();
+                    if (shown->onTop() && app.window().currentFirstResponder() == inputs.front()) {
+                        double keyboard = services::KeyboardManager::shared().coveredHeight(*inputs.front());
+                        judgeToastOver(*shown, stands, height - keyboard, "with its first field edited", faults);
+                        ++edited;
+                    }
+                }
+                for (auto const& fault : faults)
+                    ADD_FAILURE() << board << "/" << identifier << " at " << phoneNameOf(size) << ": " << fault;
+            }
+            putAway(app);
+        }
+        std::cout << "[ toasted  ] " << barred << " scenes with a bar at their foot at " << phoneNameOf(size) << ", " << edited
+                  << " of them with a field edited\n";
+        EXPECT_GT(edited, 0u);
     }
 }
 
