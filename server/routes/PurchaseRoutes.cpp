@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace server {
 
@@ -135,17 +136,19 @@ Response approvePurchase(StandInServer& server, Request const& request, std::str
     auto mode = dict::string(payment, "paymentMode").value_or("");
     if (mode.empty())
         return failure(server.message("purchase.json", "noPaymentMode"));
+    // The modes of the app's payment pages, as the app spells them: net banking (a debit card
+    // too), NEFT/RTGS, the fund transfer and the one-time mandate.
+    static constexpr std::string_view paymentModes[] = { "WEB", "RTGS", "ZORV", "OTM" };
+    if (std::ranges::find(paymentModes, std::string_view(mode)) == std::end(paymentModes))
+        return failure(server.message("purchase.json", "unknownPaymentMode"));
     if (mode == "WEB") {
         if (auto refused = netBankingRefusal(server, userId, *rules, body))
             return failure(*refused);
     }
     if (mode == "OTM") {
-        auto payoutId = dict::string(payment, "payoutId").value_or("");
-        bool known = false;
-        for (auto const& mandate : oneTimeMandates(server, dict::string(body, "folioNumber").value_or("")))
-            known = known || (!payoutId.empty() && dict::string(mandate, "payoutId") == payoutId);
-        if (!known)
-            return failure(server.message("purchase.json", "noMandate"));
+        MandateUse const use { dict::number(body, "amount"), std::nullopt };
+        if (auto refused = mandateRefusal(server, dict::string(body, "folioNumber").value_or(""), dict::string(payment, "payoutId").value_or(""), use))
+            return failure(*refused);
     }
     auto& store = server.transactions();
     auto const known = dict::string(body, "id");
@@ -170,12 +173,12 @@ Response approvePurchase(StandInServer& server, Request const& request, std::str
 }
 
 /// The same purchase as the approved one, with another payment, where the approved payment is
-/// made after the approval (at the gateway, or in the investor's UPI app) and so is not known to
-/// have completed: each payment mode's approval is a request of its own.
+/// made after the approval (at the gateway) and so is not known to have completed: each payment
+/// mode's approval is a request of its own.
 bool paidAnotherWay(Request const& request, StoredTransaction const& approved)
 {
     auto mode = dict::string(dict::object(approved.body, "paymentInfo"), "paymentMode");
-    if (mode != "WEB" && mode != "UPI")
+    if (mode != "WEB")
         return false;
     auto purchaseOnly = [](Dict body) {
         if (!body.is_object())
@@ -278,7 +281,7 @@ void addPurchaseRoutes(StandInServer& server)
         auto folio = request.param("folioNo").value_or("");
         if (!ownsFolio(server, userId, folio))
             return failure(server.message("purchase.json", "unknownFolio"));
-        return bankList(Dict(oneTimeMandates(server, folio)));
+        return bankList(Dict(usableMandates(server, folio)));
     }));
     router.add("POST", paths.data("/upi/check/virtualAddress"), server.requireBearer([&server](Request const& request, std::string const&) {
         auto name = dict::string(dict::object(purchase(server), "virtualAddresses"), request.param("virtualAddress").value_or(""));

@@ -147,15 +147,13 @@ std::chrono::sys_days monthsOn(std::chrono::sys_days day, int months)
     return std::chrono::sys_days(moved.year() / moved.month() / std::min(date.day(), last));
 }
 
-/// A top-up as the top-up form judges it, of a SIP that can take one (`noTopUpReason`): a yearly or
-/// half-yearly step; an amount (at least the scheme's top-up minimum, in its multiple) or a
-/// percentage (likewise, at most 100); a cap amount (at least the instalment after the first
-/// step) or a cap month (from the start plus the step to the SIP's end).
+/// A top-up as the top-up form judges it, of a SIP that can take one (its caller asks
+/// `noTopUpReason`): a yearly or half-yearly step; an amount (at least the scheme's top-up
+/// minimum, in its multiple) or a percentage (likewise, at most 100); a cap amount (at least the
+/// instalment after the first step) or a cap month (from the start plus the step to the SIP's end).
 std::optional<std::string> topUpRefusal(StandInServer const& server, Dict const& rules, ToppedUpSip const& plan, Dict const& topUp,
     TopUpKeys const& keys)
 {
-    if (auto reason = noTopUpReason(server, plan.sip))
-        return sipSays(server, reason->c_str());
     auto step = dict::string(topUp, keys.frequency).value_or("");
     if (step != "Y" && step != "H")
         return sipSays(server, "noTopUp");
@@ -235,6 +233,13 @@ bool ownMandate(StandInServer const& server, std::string const& userId, Dict con
     return std::ranges::any_of(mandates, [&payoutId](Dict const& each) { return !payoutId.empty() && dict::string(each, "payoutId") == payoutId; });
 }
 
+/// Why the SIP's own one-time mandate (`ownMandate`) cannot pay for `use`.
+std::optional<std::string> otmRefusal(StandInServer const& server, Dict const& body, MandateUse const& use)
+{
+    return mandateRefusal(server, dict::string(body, "folioNumber").value_or(""),
+        dict::string(dict::object(body, "bankDetailsForECS"), "payoutId").value_or(""), use);
+}
+
 /// An e-mandate bank as the mandate choice lists it, with its biller page on this server so that
 /// the demo can follow the link.
 Dict eMandateBank(Dict const& bank, std::string const& origin)
@@ -265,6 +270,8 @@ Response approveSip(StandInServer& server, Request const& request, std::string c
         ToppedUpSip const plan { TopUpSip { dict::string(body, "folioNumber").value_or(""), dict::string(body, "frequency").value_or(""),
                                      dict::string(body, "sipDate").value_or(""), dict::string(body, "toDate").value_or(""), TopUpPayment::sipsOwnMandate },
             dict::number(body, "installmentAmount").value_or(0) };
+        if (auto reason = noTopUpReason(server, plan.sip))
+            return failure(sipSays(server, reason->c_str()));
         if (auto refused = topUpRefusal(server, *rules, plan, dict::object(body, "topupDetails"), newSipTopUp))
             return failure(*refused);
     }
@@ -273,6 +280,13 @@ Response approveSip(StandInServer& server, Request const& request, std::string c
         return failure(server.message("sip.json", "noMandate"));
     if (!ownMandate(server, userId, body))
         return failure(server.message("sip.json", "notOwnAccount"));
+    if (mode == "OTM") {
+        // A SIP's end that cannot be read is not shown to come before the mandate's expiry.
+        MandateUse const use { dict::number(body, "installmentAmount"),
+            parseDate(dict::string(body, "toDate").value_or("")).value_or(std::chrono::sys_days::max()) };
+        if (auto refused = otmRefusal(server, body, use))
+            return failure(*refused);
+    }
     auto id = server.transactions().keep(userId, body);
     if (!id)
         return failure(server.message("sip.json", "unknownTransaction"));
@@ -305,6 +319,9 @@ Response approveTopUp(StandInServer& server, Request const& request, std::string
     auto plan = runningSip(server, userId, folio, dict::string(body, "transactionId").value_or(""));
     if (!plan)
         return failure(server.message("sip.json", "unknownSip"));
+    // The corner's own rule: a top-up only where it offers "TopUp".
+    if (auto reason = noTopUpReason(server, *plan))
+        return failure(sipSays(server, reason->c_str()));
     auto code = dict::string(*plan, "schemeCode").value_or("");
     auto rules = sipRulesOf(server, code).value_or(dict::object(sip(server), "sipRules"));
     ToppedUpSip const toppedUp { TopUpSip { folio, dict::string(*plan, "frequency").value_or(""), dict::string(*plan, "startDate").value_or(""),
@@ -316,6 +333,9 @@ Response approveTopUp(StandInServer& server, Request const& request, std::string
         return failure(server.message("sip.json", "noMandate"));
     if (!ownMandate(server, userId, body))
         return failure(server.message("sip.json", "notOwnAccount"));
+    // Not held to the mandate's maximum, which the top-up form does not ask.
+    if (auto refused = otmRefusal(server, body, MandateUse {}))
+        return failure(*refused);
     auto id = server.transactions().keep(userId, body);
     if (!id)
         return failure(server.message("sip.json", "unknownTransaction"));

@@ -107,10 +107,7 @@ Dict asOfToday(StandInServer& server, std::string const& userId, Dict plan)
     plan["status"] = status;
     if (status != "ACTIVE") {
         plan["actions"] = Dict::array();
-    } else if (dict::string(plan, "type") == "SIP"
-        && noTopUpReason(server,
-            TopUpSip { dict::string(plan, "folioNumber").value_or(""), dict::string(plan, "frequency").value_or(""),
-                dict::string(plan, "startDate").value_or(""), dict::string(plan, "endDate").value_or("") })) {
+    } else if (dict::string(plan, "type") == "SIP" && noTopUpReason(server, plan)) {
         auto actions = dict::array(plan, "actions");
         std::erase(actions, Dict("TopUp"));
         plan["actions"] = Dict(std::move(actions));
@@ -144,8 +141,22 @@ std::optional<std::string> noTopUpReason(StandInServer const& server, TopUpSip c
 {
     if (auto reason = noTopUpByItsTerms(sip.frequency, sip.startDate, sip.endDate))
         return reason;
-    if (sip.payment == TopUpPayment::folioMandate && oneTimeMandates(server, sip.folioNumber).empty())
+    if (sip.payment == TopUpPayment::folioMandate && usableMandates(server, sip.folioNumber).empty())
         return "noTopUpMandate";
+    return std::nullopt;
+}
+
+std::optional<std::string> noTopUpReason(StandInServer const& server, Dict const& plan)
+{
+    TopUpSip const sip { dict::string(plan, "folioNumber").value_or(""), dict::string(plan, "frequency").value_or(""),
+        dict::string(plan, "startDate").value_or(""), dict::string(plan, "endDate").value_or(""), TopUpPayment::folioMandate };
+    if (auto reason = noTopUpReason(server, sip))
+        return reason;
+    // Checked last, so that a plan listed already (its TopUp taken away for a reason above) is
+    // refused in that reason's words.
+    auto actions = dict::array(plan, "actions");
+    if (std::ranges::find(actions, Dict("TopUp")) == actions.end())
+        return "noTopUpRegistered";
     return std::nullopt;
 }
 

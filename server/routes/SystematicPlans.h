@@ -39,10 +39,15 @@ struct TopUpSip {
 
 /// Why a top-up of this SIP could not be sent, as the key of its words in `sip.json`'s messages:
 /// a daily SIP never takes one, a quarterly one only over 12 whole months or more, and one paid by
-/// the folio's one-time mandate needs one on the folio (`oneTimeMandates`). None when it can. The
-/// corner offers "TopUp" by this alone, and the top-up approval and a new SIP's approval take a
-/// top-up by it.
+/// the folio's one-time mandate needs one on the folio that can pay (`usableMandates`). None when
+/// it can. A new SIP's approval takes its own top-up by it.
 std::optional<std::string> noTopUpReason(StandInServer const& server, TopUpSip const& sip);
+
+/// Why a SIP of the corner (a plan as `systematicPlans` lists it) takes no top-up from its folio's
+/// mandate: `noTopUpReason` of its terms and folio, then a registration that takes none (a
+/// fixture plan whose actions lack "TopUp"). The corner offers "TopUp" by this alone and the
+/// top-up approval refuses by it.
+std::optional<std::string> noTopUpReason(StandInServer const& server, Dict const& plan);
 
 /// The registration number of an approved SIP, as its approval answers it.
 std::string sipRegistrationNumber(std::string const& transactionId);

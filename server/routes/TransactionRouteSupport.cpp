@@ -273,6 +273,41 @@ std::vector<Dict> oneTimeMandates(StandInServer const& server, std::string const
     return dict::array(dict::object(server.fixture("purchase.json"), "mandates"), folioNumber);
 }
 
+std::optional<std::string> mandateRefusal(StandInServer const& server, std::string const& folioNumber, std::string const& payoutId,
+    MandateUse const& use)
+{
+    auto says = [&server](char const* key) { return server.message("purchase.json", key); };
+    auto mandates = oneTimeMandates(server, folioNumber);
+    auto mandate = std::ranges::find_if(mandates, [&payoutId](Dict const& each) { return !payoutId.empty() && dict::string(each, "payoutId") == payoutId; });
+    if (mandate == mandates.end())
+        return says("noMandate");
+    if (dict::string(*mandate, "omStatus") != "ACTIVE")
+        return says("mandateNotActive");
+    // An expiry that cannot be read is not shown to be ahead.
+    auto const expiryText = dict::string(*mandate, "omExpiryDate").value_or("");
+    auto const expiry = parseDate(expiryText);
+    if (!expiry || *expiry < today())
+        return says("mandateExpired");
+    if (use.amount) {
+        // A maximum that cannot be read covers nothing.
+        auto maximum = limitFigure(*mandate, "maxAmount").value_or(0);
+        if (*use.amount > maximum)
+            return filledIn(says("aboveMandateMaximum"), "{amount}", rupees(maximum));
+    }
+    if (use.lastDay && *expiry < *use.lastDay)
+        return filledIn(says("mandateExpiresFirst"), "{date}", expiryText);
+    return std::nullopt;
+}
+
+std::vector<Dict> usableMandates(StandInServer const& server, std::string const& folioNumber)
+{
+    auto mandates = oneTimeMandates(server, folioNumber);
+    std::erase_if(mandates, [&](Dict const& mandate) {
+        return mandateRefusal(server, folioNumber, dict::string(mandate, "payoutId").value_or("")).has_value();
+    });
+    return mandates;
+}
+
 bool paysToFolioBank(StandInServer const& server, std::string const& userId, Dict const& body, bool instant)
 {
     auto payoutId = dict::string(body, "payoutId");

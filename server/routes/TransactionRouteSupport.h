@@ -134,9 +134,26 @@ std::vector<Dict> folioBanks(StandInServer const& server, std::string const& use
 std::vector<Dict> investorBanks(StandInServer const& server, std::string const& userId);
 
 /// The folio's one-time mandates (`fixtures/purchase.json`'s "mandates"), each on one of its
-/// accounts: what "/folio/otm" lists, a purchase or SIP by "OTM" is paid by, and a running SIP's
-/// top-up needs. None for a folio that has none.
+/// accounts, whatever their status: what the folio details list. None for a folio that has none.
 std::vector<Dict> oneTimeMandates(StandInServer const& server, std::string const& folioNumber);
+
+/// What a one-time mandate is asked to pay: an amount it must cover (a purchase, a SIP's
+/// instalment; a top-up is not held to it) and the day it must last to (a SIP's end).
+struct MandateUse {
+    std::optional<double> amount;
+    std::optional<std::chrono::sys_days> lastDay;
+};
+
+/// Why the folio's one-time mandate of that payout id cannot pay for `use`, in `purchase.json`'s
+/// words: none of the folio's by that id; for every use one not "ACTIVE" or past its expiry
+/// date; an amount above its maximum; a last day after its expiry. None when it can pay. The one
+/// judgement of a mandate, which the purchase, SIP and top-up approvals and "/folio/otm" hold to.
+std::optional<std::string> mandateRefusal(StandInServer const& server, std::string const& folioNumber, std::string const& payoutId,
+    MandateUse const& use = {});
+
+/// The folio's one-time mandates that can pay at all (`mandateRefusal` of no particular use): what
+/// "/folio/otm" offers and a running SIP's top-up needs on its folio.
+std::vector<Dict> usableMandates(StandInServer const& server, std::string const& folioNumber);
 
 /// Whether the body's "payoutId" names a bank of the investor's folio "folioNumber" (one open to
 /// instant redemption when `instant`).

@@ -74,6 +74,48 @@ TEST_F(PurchaseRoutesTest, approvalsMissingWhatTheirModeNeedsAreRefused)
     }
 }
 
+// A purchase is paid only in the modes the app's payment pages send, as they spell them: any other
+// is refused in words and records nothing, whatever bank or account it names, before any check of
+// a mode it might resemble.
+TEST_F(PurchaseRoutesTest, aPurchaseIsPaidOnlyInTheAppsOwnModes)
+{
+    auto const newInvestor = bearer("new.investor");
+    auto const otherInvestors = makeFolio(newInvestor, "Arbor Bank", "123456789012");
+    ASSERT_FALSE(otherInvestors.empty());
+    struct Case {
+        char const* why;
+        Dict payment;
+        bool approved;
+    };
+    Dict const atZzz { { "bankCode", "ZZZ" }, { "webMode", "BILLDESK" } };
+    Case const cases[] = {
+        { "net banking in lower case", with(atZzz, "paymentMode", "web"), false },
+        { "net banking by another name", with(atZzz, "paymentMode", "NETBANKING"), false },
+        { "a made-up mode", with(atZzz, "paymentMode", "ZZZ"), false },
+        { "a made-up mode from another investor's account",
+            { { "paymentMode", "ZZZ" }, { "bankName", "Arbor Bank" }, { "bankAcNo", "123456789012" }, { "accountNumber", "123456789012" } }, false },
+        { "UPI, which no page of the app sends", { { "paymentMode", "UPI" } }, false },
+        { "a one-time mandate in lower case", { { "paymentMode", "otm" }, { "payoutId", "P7" } }, false },
+        { "an e-mandate, a SIP's", { { "paymentMode", "EC" }, { "payoutId", "P7" } }, false },
+        { "a mode that is not text", { { "paymentMode", 1 } }, false },
+        { "net banking at a gateway bank", { { "paymentMode", "WEB" }, { "bankCode", "KVB" }, { "webMode", "BILLDESK" } }, true },
+        { "NEFT/RTGS", { { "paymentMode", "RTGS" }, { "utr", "U1" } }, true },
+        { "the fund transfer", { { "paymentMode", "ZORV" }, { "bankBranch", "Fort" } }, true },
+        { "the one-time mandate", { { "paymentMode", "OTM" }, { "payoutId", "P7" } }, true },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto const before = server.transactions().all(demoInvestor).size();
+        auto reply = post("/transaction/purchase/approve", purchase(c.payment));
+        EXPECT_EQ(reply["status"], c.approved) << reply.dump();
+        EXPECT_EQ(server.transactions().all(demoInvestor).size(), before + (c.approved ? 1 : 0));
+        if (!c.approved) {
+            EXPECT_EQ(dict::string(reply, "message"), c.payment["paymentMode"].is_string() ? server.message("purchase.json", "unknownPaymentMode")
+                                                                                               : server.message("purchase.json", "noPaymentMode"));
+        }
+    }
+}
+
 TEST_F(PurchaseRoutesTest, paymentListsAndTheGatewayPage)
 {
     auto banks = post("/bank/list", { { "trnxType", "PURCHASE" }, { "liquidSchemeFlag", false } });

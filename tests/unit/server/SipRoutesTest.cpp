@@ -66,10 +66,10 @@ TEST_F(SipRoutesTest, aTopUpIsOfARunningSipWithItsFoliosOwnMandate)
         return body;
     };
     auto otm = [](char const* payoutId) { return Dict { { "paymentOption", "OTM" }, { "payoutId", payoutId } }; };
-    // A SIP approved in the app, in the other folio.
+    // A SIP approved in the app, in the other folio, ending before its mandate (P9) expires.
     auto sip = post("/transaction/sip/approve", { { "formType", "SIP" }, { "folioNumber", "5647382910" }, { "schemeCode", "EQ05G" },
                                                      { "installmentAmount", 1000.0 }, { "frequency", "OM" }, { "sipDate", "16-Jun-2027" },
-                                                     { "toDate", "16-Dec-2040" }, { "bankDetailsForECS", otm("P9") } });
+                                                     { "toDate", "16-Dec-2030" }, { "bankDetailsForECS", otm("P9") } });
     auto approvedSip = dict::string(dict::object(sip, "data"), "transactionId").value_or("");
     ASSERT_FALSE(approvedSip.empty()) << sip.dump();
     auto saved = post("/transaction/sip/save", { { "formType", "SIP" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" } });

@@ -223,23 +223,38 @@ TEST_F(SystematicCornerRoutesTest, onlyASipThatCanTakeATopUpIsOfferedOne)
     }
 
     // The demo's running SIPs: TopUp on some, each on a folio whose one-time mandates the form
-    // lists; none on the quarterly SIPs of the folio without one (7788990011).
+    // lists; none on the quarterly SIPs of the folio without one (7788990011), nor on those whose
+    // registration takes none. A top-up by the folio's own mandate is approved where TopUp is
+    // offered, and only there.
     int offered = 0;
+    std::vector<std::string> registeredWithout;
+    std::vector<Dict> plans;
     for (int index = 0; index < 3; ++index) {
-        for (auto const& plan : dict::array(dict::object(page("SIP", "ACTIVE", index), "data"), "schemeOverviewDTOs")) {
-            auto folio = dict::string(plan, "folioNumber").value_or("");
-            SCOPED_TRACE(dict::string(plan, "id").value_or(""));
-            auto actions = dict::array(plan, "actions");
-            bool topUp = std::ranges::find(actions, Dict("TopUp")) != actions.end();
-            auto mandates = dict::array(dict::object(post("/folio/otm", { { "folioNo", folio } }), "data"), "bankList");
-            EXPECT_TRUE(!topUp || !mandates.empty()) << folio;
-            if (folio == "7788990011") {
-                EXPECT_FALSE(topUp);
-            }
-            offered += topUp;
+        for (auto const& plan : dict::array(dict::object(page("SIP", "ACTIVE", index), "data"), "schemeOverviewDTOs"))
+            plans.push_back(plan);
+    }
+    for (auto const& plan : plans) {
+        auto folio = dict::string(plan, "folioNumber").value_or("");
+        auto id = dict::string(plan, "id").value_or("");
+        SCOPED_TRACE(id);
+        auto actions = dict::array(plan, "actions");
+        bool topUp = std::ranges::find(actions, Dict("TopUp")) != actions.end();
+        auto mandates = dict::array(dict::object(post("/folio/otm", { { "folioNo", folio } }), "data"), "bankList");
+        EXPECT_TRUE(!topUp || !mandates.empty()) << folio;
+        if (folio == "7788990011") {
+            EXPECT_FALSE(topUp);
         }
+        offered += topUp;
+        auto payoutId = mandates.empty() ? "P7" : dict::string(mandates.front(), "payoutId").value_or("");
+        Dict const ownTopUp { { "transactionId", id }, { "folioNumber", folio }, { "topupFrequency", "Y" }, { "topupAmount", 500 },
+            { "topupCapAmount", 100000 }, { "bankDetailsForECS", Dict { { "paymentOption", "OTM" }, { "payoutId", payoutId } } } };
+        auto reply = post("/transaction/existing/sip/topup/approve", ownTopUp);
+        EXPECT_EQ(reply["status"], topUp) << reply.dump();
+        if (dict::string(reply, "message") == server.message("sip.json", "noTopUpRegistered"))
+            registeredWithout.push_back(id);
     }
     EXPECT_GT(offered, 0);
+    EXPECT_EQ(registeredWithout, (std::vector<std::string> { "SIP0005", "SIP0010", "SIP0020", "SIP0025" }));
     Dict const fixtureTopUp { { "transactionId", "SIP0003" }, { "folioNumber", "7788990011" }, { "topupFrequency", "Y" }, { "topupAmount", 500 },
         { "topupCapAmount", 100000 }, { "bankDetailsForECS", otm } };
     EXPECT_EQ(dict::string(post("/transaction/existing/sip/topup/approve", fixtureTopUp), "message"), server.message("sip.json", "noTopUpMandate"));
