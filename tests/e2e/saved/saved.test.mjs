@@ -537,3 +537,49 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("redemptions");
   });
 }
+
+// A switch saved on its distributor page, before a folio is chosen, is kept as the plans' first
+// pages are: listed first, today, and resumed on its first page.
+for (const screen of ["375x812", "320x568"]) {
+  test(`a switch saved before its folio is chosen is listed and resumes on its first page, on a ${screen} phone`, async () => {
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `app-switch-draft-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `switch-draft-${screen}`);
+    await signIn(page, app.url, investor);
+    await waitForView(page, "savedItemsTile", 20000);
+    await floatingButton(page).click();
+    await waitForView(page, "dismissButton");
+    await page.locator('#phone [data-type="TableViewCell"]').filter({ has: page.getByText("Switch", { exact: true }) }).first().click();
+    await waitForTitle(page, "nextButton", "Proceed");
+    await waitForView(page, "distributorNoButton");
+    await view(page, "distributorNoButton").click();
+    const saves = async () => (await serverLog(walk.stack.server)).filter((entry) => entry.path.endsWith("/transaction/switch/save"));
+    const before = (await saves()).length;
+    await view(page, "saveButton").click();
+    await toastFits(page, "Transaction saved successfully.");
+    await shoot("saved");
+    const sent = JSON.parse((await saves()).at(-1).body);
+    assert.equal((await saves()).length, before + 1);
+    assert.equal(sent.formType, "SWITCH");
+    assert.equal(sent.folioNumber, undefined, "no folio chosen yet");
+
+    await view(page, "homeButton").click();
+    await waitForView(page, "savedItemsTile");
+    await view(page, "savedItemsTile").click();
+    const cells = page.locator('#phone [data-type="TableViewCell"]');
+    const listed = cells.filter({ hasText: "Switch" }).filter({ hasText: todayText() }).first();
+    await assert.doesNotReject(listed.waitFor());
+    await shoot("listed");
+    const top = (await listed.boundingBox()).y;
+    for (const other of saved.savedTransactions) {
+      const kind = { REDEMPTION: "Redemption", PURCHASE: "Purchase", STP: "STP" }[other.transactionType];
+      const cell = cells.filter({ hasText: kind }).filter({ hasNotText: todayText() }).first();
+      if (!(await cell.count())) continue;
+      assert.ok((await cell.boundingBox()).y > top, `the new save is above the ${kind}`);
+    }
+    await listed.locator('[data-name="editButton"]').click();
+    await waitForTitle(page, "nextButton", "Proceed");
+    await waitForView(page, "distributorNoButton");
+    await shoot("resumed");
+  });
+}

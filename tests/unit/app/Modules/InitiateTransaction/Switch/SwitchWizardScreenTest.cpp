@@ -208,6 +208,21 @@ TEST_F(SwitchWizardScreenTest, aTargetTheServerRefusesKeepsNextGreyAndSaysWhy)
     EXPECT_FALSE(driver.tap(wizard->nextButton));
     EXPECT_EQ(wizard->viewModel->currentIndex.value(), 2);
 
+    // Back on the page with the same target, the refusal is said again while Next stays grey.
+    auto const asks = requestsTo("/schemeValidation/switch").size();
+    shell.clock.advance(5);
+    ASSERT_FALSE(isToastShown(refusal));
+    ASSERT_TRUE(driver.tap(wizard->previousButton));
+    settle();
+    script("/schemeValidation/switch", test::envelope(false, refusal, Dict::object()));
+    wizard->nextButtonEnable(true);
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    EXPECT_EQ(wizard->viewModel->currentIndex.value(), 2);
+    EXPECT_EQ(requestsTo("/schemeValidation/switch").size(), asks + 1) << "asked once again";
+    EXPECT_TRUE(isToastShown(refusal));
+    EXPECT_FALSE(wizard->nextButton->isEnabled());
+
     SchemeModel other;
     other.schemeCode = "C";
     other.schemeName = "Gamma Liquid Fund";
@@ -216,6 +231,15 @@ TEST_F(SwitchWizardScreenTest, aTargetTheServerRefusesKeepsNextGreyAndSaysWhy)
     target.didSelectScheme(other);
     settle();
     EXPECT_TRUE(wizard->nextButton->isEnabled()) << "another target goes on";
+
+    // A target checked for this source is not asked again as the page shows again.
+    ASSERT_TRUE(driver.tap(wizard->previousButton));
+    settle();
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    EXPECT_EQ(wizard->viewModel->currentIndex.value(), 2);
+    EXPECT_EQ(requestsTo("/schemeValidation/switch").size(), asks + 2);
+    EXPECT_TRUE(wizard->nextButton->isEnabled());
 }
 
 TEST_F(SwitchWizardScreenTest, unitsTheServerSentGoBackAsReceivedHoweverManyDecimals)
