@@ -25,12 +25,12 @@ bool allowsSTP(Dict const& scheme)
 }
 
 /// The member of a target's limits ask and of the approval that names the scheme drawn on.
-constexpr char const* sourceMember = "sourceSchemeCode";
+constexpr char const* stpSourceMember = "sourceSchemeCode";
 
 /// A target's limits; its ask names the source, which it may not be, as the approval holds.
 Response targetLimits(StandInServer const& server, Request const& request)
 {
-    if (intoItsSource(request.params, sourceMember, request.param("schemeCode").value_or("")))
+    if (intoItsSource(request.params, stpSourceMember, request.param("schemeCode").value_or("")))
         return failure(stpMessages.text(server, "sameScheme"));
     return planLimits(server, request, stpMessages, allowsSTP);
 }
@@ -50,7 +50,7 @@ void addSTPRoutes(StandInServer& server)
         server.requireBearer(approvedOnce(server, "/transaction/stp/approve", [&server](Request const& request, std::string const& userId) {
             auto kind = request.param("stpType") == std::optional<std::string>("T") ? "flexStp" : "stp";
             return approvePlan(server, request, userId, stpMessages, kind,
-                { .sourceKey = sourceMember, .targetKey = "targetSchemeCode", .amountByFrequency = true, .typeKey = "stpType" });
+                { .sourceKey = stpSourceMember, .targetKey = "targetSchemeCode", .amountByFrequency = true, .typeKey = "stpType" });
         })));
 }
 
