@@ -254,19 +254,7 @@ TEST_F(STPWizardScreenTest, theSourceTakenAsTheTargetKeepsNextGreyAndSaysWhy)
         EXPECT_TRUE(isToastShown(refusal));
         EXPECT_FALSE(wizard->nextButton->isEnabled());
 
-        auto const asks = requestsTo("/schemeValidation/stp").size();
-        shell.clock.advance(5);
-        ASSERT_FALSE(isToastShown(refusal));
-        ASSERT_TRUE(driver.tap(wizard->previousButton));
-        settle();
-        script("/schemeValidation/stp", test::envelope(false, refusal, Dict::object()));
-        wizard->nextButtonEnable(true);
-        ASSERT_TRUE(driver.tap(wizard->nextButton));
-        settle();
-        EXPECT_EQ(wizard->viewModel->currentIndex.value(), 2);
-        EXPECT_EQ(requestsTo("/schemeValidation/stp").size(), asks + 1) << "asked once again";
-        EXPECT_TRUE(isToastShown(refusal));
-        EXPECT_FALSE(wizard->nextButton->isEnabled());
+        test::refusalSaidAgain(*this, *wizard, "/schemeValidation/stp", refusal);
         shell.clock.advance(5);
     }
 }

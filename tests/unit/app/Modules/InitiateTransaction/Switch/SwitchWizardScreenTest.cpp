@@ -210,18 +210,7 @@ TEST_F(SwitchWizardScreenTest, aTargetTheServerRefusesKeepsNextGreyAndSaysWhy)
 
     // Back on the page with the same target, the refusal is said again while Next stays grey.
     auto const asks = requestsTo("/schemeValidation/switch").size();
-    shell.clock.advance(5);
-    ASSERT_FALSE(isToastShown(refusal));
-    ASSERT_TRUE(driver.tap(wizard->previousButton));
-    settle();
-    script("/schemeValidation/switch", test::envelope(false, refusal, Dict::object()));
-    wizard->nextButtonEnable(true);
-    ASSERT_TRUE(driver.tap(wizard->nextButton));
-    settle();
-    EXPECT_EQ(wizard->viewModel->currentIndex.value(), 2);
-    EXPECT_EQ(requestsTo("/schemeValidation/switch").size(), asks + 1) << "asked once again";
-    EXPECT_TRUE(isToastShown(refusal));
-    EXPECT_FALSE(wizard->nextButton->isEnabled());
+    test::refusalSaidAgain(*this, *wizard, "/schemeValidation/switch", refusal);
 
     SchemeModel other;
     other.schemeCode = "C";
@@ -238,7 +227,7 @@ TEST_F(SwitchWizardScreenTest, aTargetTheServerRefusesKeepsNextGreyAndSaysWhy)
     ASSERT_TRUE(driver.tap(wizard->nextButton));
     settle();
     EXPECT_EQ(wizard->viewModel->currentIndex.value(), 2);
-    EXPECT_EQ(requestsTo("/schemeValidation/switch").size(), asks + 2);
+    EXPECT_EQ(requestsTo("/schemeValidation/switch").size(), asks + 2) << "the refused one's, then the new target's";
     EXPECT_TRUE(wizard->nextButton->isEnabled());
 }
 
