@@ -574,7 +574,6 @@ for (const screen of ["375x812", "320x568"]) {
     // Below the drafted folios: a short phone scrolls to it.
     const listed = await scrolledRow(page, "Switch");
     await assert.doesNotReject(listed.filter({ hasText: todayText() }).waitFor());
-    await shoot("listed");
     await aboveTheEarlierSaves(page.locator('#phone [data-type="TableViewCell"]'), listed);
     // Its Edit clear of the "+", the list moved on a little as a person would.
     const edit = listed.locator('[data-name="editButton"]');
@@ -583,6 +582,7 @@ for (const screen of ["375x812", "320x568"]) {
       await page.mouse.wheel(0, 100);
       await page.waitForTimeout(300);
     }
+    await shoot("listed");
     await edit.click();
     await waitForTitle(page, "nextButton", "Proceed");
     await waitForView(page, "distributorNoButton");
