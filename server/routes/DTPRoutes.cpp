@@ -62,7 +62,7 @@ void addDTPRoutes(StandInServer& server)
     })));
     router.add("POST", paths.data("/transaction/dtp/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/dtp/approve", [&server](Request const& request, std::string const& userId) {
-            return approvePlan(server, request, userId, dtpMessages, "dtp", { .sourceKey = "sourceScheme", .targetKey = "targetScheme" });
+            return approvePlan(server, request, userId, dtpMessages, "dtp", { .sourceKey = "sourceScheme", .targetKey = "targetScheme", .targetMayBeSource = true });
         })));
 }
 

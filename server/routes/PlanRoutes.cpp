@@ -137,6 +137,8 @@ Response approvePlan(StandInServer& server, Request const& request, std::string 
     auto limitsCode = dict::string(body, shape.targetKey ? shape.targetKey : shape.sourceKey).value_or("");
     if (shape.targetKey && !openFor(planScheme(server, limitsCode), kind))
         return failure(messages.text(server, "noTarget"));
+    if (shape.targetKey && !shape.targetMayBeSource && intoItsSource(body, shape.sourceKey, limitsCode))
+        return failure(messages.text(server, "sameScheme"));
     bool const fixedAmount = !(shape.typeKey && dict::string(body, shape.typeKey) == "V");
     if (shape.amountByFrequency && fixedAmount) {
         if (auto refused = amountRefusal(server, body, messages, planLimitsOf(server, limitsCode, messages).value_or(Dict::object())))

@@ -44,6 +44,9 @@ struct PlanShape {
     /// (capital appreciation, which moves no fixed amount).
     bool amountByFrequency = false;
     char const* typeKey = nullptr;
+    /// Whether the target may be the source itself: dividends may be reinvested where they are
+    /// paid, but units moved into the scheme they leave would move nothing.
+    bool targetMayBeSource = false;
 };
 
 /// Save: a folio that is not the user's is refused; `{"transactionId"}` under the id `keep` gives.
@@ -51,7 +54,8 @@ Response savePlan(StandInServer& server, Request const& request, std::string con
     SaveKeeper const& keep);
 /// Approval, refused in the plan's words for: a folio not the user's; a source the folio does not
 /// hold, or whose holding the catalogue does not open to `kind` ("stp", "flexStp", "swp", "dtp"),
-/// after the store's reason when none of its units are free; a target not open to `kind`; and, by
+/// after the store's reason when none of its units are free; a target not open to `kind`, or that
+/// is the source unless the shape allows it ("sameScheme"); and, by
 /// the shape, an amount that is no finite positive number of whole paise, a frequency the limits
 /// do not know, or an amount off its minimum, maximum or multiple. The body is kept and approved,
 /// its id the reference under "data".

@@ -10,6 +10,7 @@
 #include "server/SchemeCatalogue.h"
 #include "server/StandInServer.h"
 #include "server/TransactionStore.h"
+#include "server/routes/PlanRoutes.h"
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@
 namespace server {
 
 namespace {
+
+PlanMessages const switchMessages { "switch.json" };
 
 Dict switching(StandInServer const& server)
 {
@@ -71,9 +74,9 @@ std::optional<Dict> switchLimits(StandInServer const& server, std::string const&
 constexpr char const* sourceMember = "switchOutSchemeCode";
 
 /// The refusal of a switch into the scheme it leaves: one folio holds both, so nothing would move.
-std::optional<std::string> intoItsSource(StandInServer const& server, Dict const& body, std::string const& targetCode)
+std::optional<std::string> intoItsSourceRefusal(StandInServer const& server, Dict const& body, std::string const& targetCode)
 {
-    if (targetCode.empty() || dict::string(body, sourceMember) != targetCode)
+    if (!intoItsSource(body, sourceMember, targetCode))
         return std::nullopt;
     return server.message("switch.json", "sameScheme");
 }
@@ -90,7 +93,7 @@ Response limits(StandInServer const& server, std::string const& userId, Request 
         return failure(server.message("switch.json", "notSwitchable"));
     if (!ownsFolio(server, userId, request.param("folioNo").value_or("")))
         return failure(server.message("switch.json", "unknownFolio"));
-    if (auto refused = intoItsSource(server, request.params, code))
+    if (auto refused = intoItsSourceRefusal(server, request.params, code))
         return failure(*refused);
     return success(*record, server.message("switch.json", "limits"));
 }
@@ -140,7 +143,7 @@ std::optional<std::string> switchRefusal(StandInServer const& server, std::strin
     auto target = investorScheme(server, targetCode);
     if (target.empty() || !switchEnabled(target) || !server.holdings().nav(targetCode))
         return server.message("switch.json", "noTarget");
-    if (auto refused = intoItsSource(server, body, targetCode))
+    if (auto refused = intoItsSourceRefusal(server, body, targetCode))
         return refused;
     if (dict::number(body, "amount").value_or(0) <= 0 && dict::number(body, "units").value_or(0) <= 0)
         return server.message("switch.json", "noValue");
@@ -157,14 +160,8 @@ void addSwitchRoutes(StandInServer& server)
         server.requireBearer([&server](Request const& request, std::string const& userId) { return limits(server, userId, request); }));
     router.add("POST", paths.data("/transaction/switch/save"),
         server.requireBearer(savedOnce(server, "/transaction/switch/save", [&server](Request const& request, std::string const& userId, SaveKeeper const& keep) {
-            if (investorFolio(server, userId, request.param("folioNumber").value_or("")).empty())
-                return failure(server.message("switch.json", "unknownFolio"));
-            if (alreadySubmitted(server, userId, request.params))
-                return failure(alreadySubmittedMessage);
-            auto id = keep(request.params);
-            if (!id)
-                return failure(server.message("switch.json", "unknownTransaction"));
-            return success(Dict { { "transactionId", *id }, { "trnxActionFlag", true } }, server.message("switch.json", "saved"));
+            // Saved before its folio is chosen, a switch is kept as a plan's first page is.
+            return savePlan(server, request, userId, switchMessages, keep);
         })));
     router.add("POST", paths.data("/transaction/switch/approve"),
         server.requireBearer(approvedOnce(server, "/transaction/switch/approve", [&server](Request const& request, std::string const& userId) {

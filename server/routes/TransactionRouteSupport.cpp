@@ -193,6 +193,11 @@ bool alreadySubmitted(StandInServer& server, std::string const& userId, Dict con
     return saved && saved->approved;
 }
 
+bool intoItsSource(Dict const& body, char const* sourceMember, std::string const& targetCode)
+{
+    return !targetCode.empty() && dict::string(body, sourceMember) == targetCode;
+}
+
 Dict investorScheme(StandInServer const& server, std::string const& schemeCode)
 {
     for (auto const& scheme : dict::array(server.fixture("investor.json"), "schemes")) {

@@ -116,6 +116,10 @@ InvestorHandler savedOnce(StandInServer& server, std::string route, SaveHandler 
 /// refused with `alreadySubmittedMessage`.
 bool alreadySubmitted(StandInServer& server, std::string const& userId, Dict const& body);
 
+/// Whether a transfer's body names `targetCode` as the scheme it leaves (under `sourceMember`): a
+/// move within one folio into the scheme it comes from, which would move nothing.
+bool intoItsSource(Dict const& body, char const* sourceMember, std::string const& targetCode);
+
 /// The investor's folios as the folio lookups read them: the demo investor's fixture folios (with
 /// their previous distributor), then every other folio the user store maps to the user ID (one
 /// created in the app, one checked at registration), active; each with its "holdings" from the

@@ -190,6 +190,18 @@ function dayText(daysAgo = 0) {
 }
 const todayText = () => dayText(0);
 
+// The saved items' row of today's save lies above every unfinished transaction of the fixture.
+async function aboveTheEarlierSaves(cells, todays) {
+  const top = (await todays.boundingBox()).y;
+  for (const other of saved.savedTransactions) {
+    const kind = { REDEMPTION: "Redemption", PURCHASE: "Purchase", STP: "STP" }[other.transactionType];
+    const cell = cells.filter({ hasText: kind }).filter({ hasNotText: todayText() }).first();
+    // The list opens at its top and draws the rows in sight: one not drawn lies below the fold.
+    if (!(await cell.count())) continue;
+    assert.ok((await cell.boundingBox()).y > top, `the new save is above the ${kind}`);
+  }
+}
+
 // Walks an open redemption wizard from its source page to the review: the amount (when the
 // value page has none), the first payout bank, past the NAV notice.
 async function redemptionToReview(page, amount, shoot) {
@@ -245,14 +257,7 @@ test("a saved redemption is listed, resumed, submitted and leads the history", a
   const firstSaved = cells.filter({ hasText: "Redemption" }).filter({ hasText: todayText() }).first();
   await assert.doesNotReject(firstSaved.filter({ hasText: scheme.schemeName }).waitFor());
   await shoot("listed");
-  const top = (await firstSaved.boundingBox()).y;
-  for (const other of saved.savedTransactions) {
-    const kind = { REDEMPTION: "Redemption", PURCHASE: "Purchase", STP: "STP" }[other.transactionType];
-    const cell = cells.filter({ hasText: kind }).filter({ hasNotText: todayText() }).first();
-    // The list opens at its top and draws the rows in sight: one not drawn lies below the fold.
-    if (!(await cell.count())) continue;
-    assert.ok((await cell.boundingBox()).y > top, `the new save is above the ${kind}`);
-  }
+  await aboveTheEarlierSaves(cells, firstSaved);
   await firstSaved.locator('[data-name="editButton"]').click();
   await redemptionToReview(page, amount, (name) => shoot(`resumed-${name}`));
   await view(page, "submitButton").click();
@@ -535,5 +540,52 @@ for (const screen of ["375x812", "320x568"]) {
     await view(page, "redemptionButton").click();
     await assert.doesNotReject(shown(page, "₹ 12.35").waitFor());
     await shoot("redemptions");
+  });
+}
+
+// A switch saved on its distributor page, before a folio is chosen, is kept as the plans' first
+// pages are: listed first, today, and resumed on its first page.
+for (const screen of ["375x812", "320x568"]) {
+  test(`a switch saved before its folio is chosen is listed and resumes on its first page, on a ${screen} phone`, async () => {
+    const { page } = walk.browser;
+    const app = await walk.stack.startApp({ name: `app-switch-draft-${screen}`, settings: pastIntroduction, screen });
+    const shoot = screenshotter(page, `switch-draft-${screen}`);
+    await signIn(page, app.url, investor);
+    await waitForView(page, "savedItemsTile", 20000);
+    await floatingButton(page).click();
+    await waitForView(page, "dismissButton");
+    await page.locator('#phone [data-type="TableViewCell"]').filter({ has: page.getByText("Switch", { exact: true }) }).first().click();
+    await waitForTitle(page, "nextButton", "Proceed");
+    await waitForView(page, "distributorNoButton");
+    await view(page, "distributorNoButton").click();
+    const saves = async () => (await serverLog(walk.stack.server)).filter((entry) => entry.path.endsWith("/transaction/switch/save"));
+    const before = (await saves()).length;
+    await view(page, "saveButton").click();
+    await toastFits(page, "Transaction saved successfully.");
+    await shoot("saved");
+    const sent = JSON.parse((await saves()).at(-1).body);
+    assert.equal((await saves()).length, before + 1);
+    assert.equal(sent.formType, "SWITCH");
+    assert.equal(sent.folioNumber, undefined, "no folio chosen yet");
+
+    await view(page, "homeButton").click();
+    await waitForView(page, "savedItemsTile");
+    await view(page, "savedItemsTile").click();
+    // Below the drafted folios: a short phone scrolls to it.
+    const listed = await scrolledRow(page, "Switch");
+    await assert.doesNotReject(listed.filter({ hasText: todayText() }).waitFor());
+    await aboveTheEarlierSaves(page.locator('#phone [data-type="TableViewCell"]'), listed);
+    // Its Edit clear of the "+", the list moved on a little as a person would.
+    const edit = listed.locator('[data-name="editButton"]');
+    for (let turn = 0; turn < 4; turn += 1) {
+      if (await clearOfFloatingButton(page, edit, "Edit").then(() => true, () => false)) break;
+      await page.mouse.wheel(0, 100);
+      await page.waitForTimeout(300);
+    }
+    await shoot("listed");
+    await edit.click();
+    await waitForTitle(page, "nextButton", "Proceed");
+    await waitForView(page, "distributorNoButton");
+    await shoot("resumed");
   });
 }

@@ -1,6 +1,7 @@
 // The demo investor registers a monthly STP: from the floating button through the distributor,
 // source and target pages, the transfer option with its month pickers, the review and the terms,
-// to the success screen; a daily count's warning moves nothing under it; a refused amount the
+// to the success screen, the source itself refused as the target first, in words said again as
+// the page shows again; a daily count's warning moves nothing under it; a refused amount the
 // page empties takes its warning, and a double click on a start month takes the month once. A
 // monthly STP saved from its transfer page reopens from the saved items with its amount.
 import assert from "node:assert/strict";
@@ -15,13 +16,41 @@ import {
 } from "../planSteps.mjs";
 
 const investor = readFixture("investor");
+const stp = readFixture("stp");
 
 const walk = startWalk("pw-e2e-stp");
 
-// The source page, then the target page's scheme; each page shot and passed.
+// Next is grey and says nothing itself.
+async function nextGrey(page) {
+  await page.waitForTimeout(300);
+  assert.ok(await view(page, "nextButton").evaluate((button) => button.classList.contains("swallows")), "Next stays grey");
+}
+
+// The list offers the source itself: taken as the target, it is refused in the server's words and
+// Next stays grey; after Previous and Next, back on the page with the same target, the words come
+// again while Next is grey.
+async function sourceRefusedAsTarget(page, shoot, source) {
+  const refusal = stp.messages.sameScheme;
+  await page.locator('#phone [data-name="listButton"]').filter({ hasText: "▾" }).first().click();
+  await (await scrolledRow(page, source.schemeName)).click();
+  await toastFits(page, refusal);
+  await nextGrey(page);
+  await shoot("target-refused");
+  await phone(page).getByText(refusal).first().waitFor({ state: "detached", timeout: 6000 });
+  await view(page, "previousButton").click();
+  await waitForView(page, "folioTextField");
+  await next(page);
+  await toastFits(page, refusal);
+  await nextGrey(page);
+  await shoot("target-refused-again");
+}
+
+// The source page, then the target page's scheme, the source itself refused first; each page shot
+// and passed.
 async function sourceAndTarget(page, shoot, folioNumber, source, target) {
   await sourcePage(page, shoot, folioNumber, source);
   await buttonTitled(page, "nextButton", "Next");
+  await sourceRefusedAsTarget(page, shoot, source);
   // The target page's list button ("▾"), not the source page's still sliding away.
   await page.locator('#phone [data-name="listButton"]').filter({ hasText: "▾" }).first().click();
   // A target down the list (the liquid funds come last) is scrolled to, as a person would.

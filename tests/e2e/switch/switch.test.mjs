@@ -3,7 +3,8 @@
 // from the switch-enabled list, an amount checked against the target's minimum (a failed read of
 // the source's limits told first), the review, the terms and the success screen, and the target then
 // among the folio's holdings; on a phone of each size. The holding's own scheme, the target the
-// page starts with, is refused on the target page in the server's words.
+// page starts with, is refused on the target page in the server's words, said again when the page
+// shows again.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
@@ -99,6 +100,16 @@ for (const screen of ["375x812", "320x568"]) {
     assert.ok(await view(page, "nextButton").evaluate((button) => button.classList.contains("swallows")), "Next stays grey");
     assert.equal(await view(page, "valueTextField").count(), 0, "the double click stopped on the target page");
     await shoot("target-refused");
+    // After Previous and Next, back on the page with the same target, the words come again while
+    // Next is grey.
+    await shown(page, switching.messages.sameScheme).first().waitFor({ state: "detached", timeout: 6000 });
+    await view(page, "previousButton").click();
+    await waitForView(page, "folioTextField");
+    await next(page);
+    await toastFits(page, switching.messages.sameScheme);
+    await page.waitForTimeout(300);
+    assert.ok(await view(page, "nextButton").evaluate((button) => button.classList.contains("swallows")), "Next stays grey");
+    await shoot("target-refused-again");
     await view(page, "schemeTextField").locator("input").click();
     await (await scrolledRow(page, target.schemeName)).click();
     await assert.doesNotReject(shown(page, target.schemeName).first().waitFor());

@@ -49,4 +49,36 @@ TEST_F(STPRoutesTest, aSavedPlanIsUpdatedAndApprovedUnderOneId)
     EXPECT_EQ(post("/transaction/stp/approve", plan)["status"], false);
 }
 
+// Units moved into the scheme they leave would move nothing: the target's ask names the source and
+// is refused, as are the STP's and the flex STP's approvals, in one message. Dividends may be
+// reinvested where they are paid: a DTP keeps its source as its target.
+TEST_F(STPRoutesTest, aTransferIntoItsOwnSourceIsRefusedButADividendTransferMayStayThere)
+{
+    auto const sameScheme = "The target scheme cannot be the scheme transferred out of in the same folio.";
+    Dict ask { { "schemeCode", "EQ01G" }, { "sourceSchemeCode", "EQ01G" } };
+    auto asked = post("/schemeValidation/stp", ask);
+    EXPECT_EQ(asked["status"], false);
+    EXPECT_EQ(dict::string(asked, "message"), sameScheme);
+    ask["schemeCode"] = "EQ02G";
+    EXPECT_EQ(post("/schemeValidation/stp", ask)["status"], true) << "another scheme";
+    EXPECT_EQ(post("/schemeValidation/stp", { { "schemeCode", "EQ01G" } })["status"], true) << "an ask that names no source";
+
+    for (auto const* type : { "F", "T" }) {
+        SCOPED_TRACE(type);
+        Dict plan { { "formType", "STP" }, { "stpType", type }, { "folioNumber", "1029384756" }, { "sourceSchemeCode", "EQ01G" },
+            { "targetSchemeCode", "EQ01G" }, { "amount", 5000 }, { "frequency", "OM" } };
+        auto before = server.transactions().approved("demo.investor").size();
+        auto refused = post("/transaction/stp/approve", plan);
+        EXPECT_EQ(refused["status"], false);
+        EXPECT_EQ(dict::string(refused, "message"), sameScheme);
+        EXPECT_EQ(server.transactions().approved("demo.investor").size(), before) << "nothing approved";
+        plan["targetSchemeCode"] = "EQ02G";
+        EXPECT_EQ(post("/transaction/stp/approve", plan)["status"], true);
+    }
+
+    Dict dtp { { "formType", "DTP" }, { "folioNumber", "5647382910" }, { "sourceScheme", "EQ02D" }, { "targetScheme", "EQ02D" },
+        { "dividendOption", "Y" } };
+    EXPECT_EQ(post("/transaction/dtp/approve", dtp)["status"], true) << "dividends reinvested in their own scheme";
+}
+
 }

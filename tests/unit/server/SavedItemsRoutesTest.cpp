@@ -33,6 +33,42 @@ TEST_F(SavedItemsRoutesTest, listsFetchesAndDeletes)
     EXPECT_EQ(dict::boolean(get("/delete/ST1"), "status"), false);
 }
 
+// A wizard's first page is saved before its folio is chosen: the switch's is kept as the plans'
+// are, listed first under its kind and fetched again as saved; a folio that is not the
+// investor's is refused on every one of these routes.
+TEST_F(SavedItemsRoutesTest, aFirstPageSavedBeforeItsFolioIsChosenIsListed)
+{
+    struct Case {
+        char const* path;
+        char const* formType;
+        char const* kind;
+    };
+    Case const cases[] = { { "/transaction/switch/save", "SWITCH", "Switch" }, { "/transaction/stp/save", "STP", "STP" },
+        { "/transaction/dtp/save", "DTP", "DTP" } };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.path);
+        Dict draft { { "formType", c.formType }, { "brokerCode", "ARN-10001" }, { "euinOpted", "N" } };
+        auto saved = post(c.path, draft);
+        ASSERT_EQ(saved["status"], true) << saved.dump();
+        auto id = dict::string(dict::object(saved, "data"), "transactionId").value_or("");
+        ASSERT_FALSE(id.empty());
+        auto rows = dict::array(dict::object(get("/transaction/saved/get/all?="), "data"), "result");
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(dict::string(rows.front(), "transactionId"), id) << "listed first";
+        EXPECT_EQ(dict::string(rows.front(), "type"), c.kind);
+        auto record = dict::object(get("/transaction/saved/" + id + "/false"), "data");
+        EXPECT_EQ(dict::string(record, "formType"), c.formType);
+        EXPECT_EQ(dict::string(record, "brokerCode"), "ARN-10001");
+
+        auto before = server.transactions().saved("demo.investor").size();
+        draft["folioNumber"] = "4455667788";
+        auto refused = post(c.path, draft);
+        EXPECT_EQ(refused["status"], false);
+        EXPECT_EQ(dict::string(refused, "message"), "Folio not found.");
+        EXPECT_EQ(server.transactions().saved("demo.investor").size(), before) << "nothing kept";
+    }
+}
+
 TEST_F(SavedItemsRoutesTest, favouritesFilterByTypeAndLeaveWhenDeleted)
 {
     Dict all { { "transactionType", "ALL" }, { "fromDate", "" }, { "toDate", "" } };

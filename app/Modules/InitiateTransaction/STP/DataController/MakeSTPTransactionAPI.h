@@ -25,9 +25,10 @@ class MakeSTPTransactionAPI {
 public:
     virtual ~MakeSTPTransactionAPI();
 
-    /// A target scheme's limits; only the code is sent (the folio is not).
+    /// A target scheme's limits: the code is sent, with the source's (which the server refuses
+    /// as the target) when there is one; the folio is not.
     virtual rx::Observable<STPSchemeValidationReply> schemeValidation(std::string const& schemeCode,
-        TransactType transactionType, std::string const& folioNumber) = 0;
+        TransactType transactionType, std::string const& folioNumber, std::string const& sourceSchemeCode) = 0;
     virtual rx::Observable<SaveSTPReply> saveSTPTransaction(STPRequestModel const& request) = 0;
     /// The reference is the text under "data" inside the reply's data.
     virtual rx::Observable<ApproveSTPReply> approveSTPTransaction(STPRequestModel const& request) = 0;

@@ -6,6 +6,8 @@
 #include "app/Modules/InitiateTransaction/STP/Model/STPRequestModel.h"
 #include "platform/json/Dict.h"
 
+#include <utility>
+
 namespace plenwick {
 
 MakeSTPTransactionAPI::~MakeSTPTransactionAPI() = default;
@@ -37,9 +39,12 @@ Dict STPDataController::requestDictionary(STPRequestModel const& stpRequestModel
 }
 
 rx::Observable<STPSchemeValidationReply> STPDataController::schemeValidation(std::string const& schemeCode,
-    TransactType transactionType, std::string const&)
+    TransactType transactionType, std::string const&, std::string const& sourceSchemeCode)
 {
-    auto request = jsonPost(EndPointUrl::switchSchemeValidation, Dict { { "schemeCode", schemeCode } });
+    Dict parameters { { "schemeCode", schemeCode } };
+    if (!sourceSchemeCode.empty())
+        parameters["sourceSchemeCode"] = sourceSchemeCode;
+    auto request = jsonPost(EndPointUrl::switchSchemeValidation, std::move(parameters));
     request.pathSegments = { std::string(value(transactionType)) };
     return baseDataController().request<STPSchemeValidationModel>(request, readModel<STPSchemeValidationModel>);
 }

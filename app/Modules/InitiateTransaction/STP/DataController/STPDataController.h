@@ -10,7 +10,7 @@ namespace plenwick {
 class STPDataController : public MakeSTPTransactionAPI, public DataControllerProtocol {
 public:
     rx::Observable<STPSchemeValidationReply> schemeValidation(std::string const& schemeCode,
-        TransactType transactionType, std::string const& folioNumber) override;
+        TransactType transactionType, std::string const& folioNumber, std::string const& sourceSchemeCode) override;
     rx::Observable<SaveSTPReply> saveSTPTransaction(STPRequestModel const& request) override;
     rx::Observable<ApproveSTPReply> approveSTPTransaction(STPRequestModel const& request) override;
 

@@ -38,11 +38,19 @@ void STPTargetSchemeViewController::viewDidLoad()
         listTargetScheme();
 }
 
+void STPTargetSchemeViewController::viewWillAppear(bool animated)
+{
+    TargetSchemePage::viewWillAppear(animated);
+    if (std::exchange(shownBefore_, true) && viewModel && viewModel->needsCheckAgain(folioNumber, sourceSchemeCode))
+        schemeValidations();
+}
+
 void STPTargetSchemeViewController::prepare(STPRequestModel const& request)
 {
     transactionType = request.transactionType;
     isDistributor = goesThroughDistributor(request.distributorModel);
     folioNumber = request.sourceSchemeModel ? request.sourceSchemeModel->folioNumber : std::nullopt;
+    sourceSchemeCode = request.sourceSchemeModel ? request.sourceSchemeModel->schemeCode : std::nullopt;
     if (!viewModel)
         viewModel = std::make_shared<STPTargetSchemeViewModel>(request.targetSchemeModel);
 }
@@ -97,11 +105,15 @@ void STPTargetSchemeViewController::schemeValidations()
     if (!viewModel || viewModel->schemeCode.value().empty() || !folioNumber || folioNumber->empty())
         return;
     // Flex STP targets have the plain STP limits.
-    underOverlay<STPSchemeValidationViewReply>(*this, viewModel->schemeValidations(API, TransactType::stp, viewModel->schemeCode.value(), *folioNumber),
+    underOverlay<STPSchemeValidationViewReply>(*this,
+        viewModel->schemeValidations(API, TransactType::stp, viewModel->schemeCode.value(), *folioNumber, sourceSchemeCode),
         viewModel->activity,
         [this](STPSchemeValidationViewReply const& reply) {
+            // A refused target (the source itself, say) keeps Next grey; the investor is told why.
             if (reply.success)
                 viewModel->validate(reply.payload);
+            else
+                showToastMessage(reply.message);
         },
         disposeBag);
 }

@@ -27,6 +27,8 @@ public:
     std::shared_ptr<STPTargetSchemeViewModel> viewModel;
     /// The source folio; the limits are not asked without it.
     std::optional<std::string> folioNumber;
+    /// The source scheme, named in the limits ask so that the server refuses it as the target.
+    std::optional<std::string> sourceSchemeCode;
     /// Set whenever the investor takes a scheme (a reopened plan's own target is no change);
     /// cleared when the next page is told (`takeSchemeChange`).
     bool isTargetSchemeChanged = false;
@@ -34,6 +36,9 @@ public:
     std::shared_ptr<MakeSTPTransactionAPI> API;
 
     void viewDidLoad() override;
+    /// Shown again, the page asks its target's limits again where they never came or were asked
+    /// for another source, so that whatever keeps Next grey is said again.
+    void viewWillAppear(bool animated) override;
 
     void prepare(STPRequestModel const& request) override;
     void collect(STPRequestModel& request) override;
@@ -52,6 +57,9 @@ private:
     void dataBinding();
     void listTargetScheme();
     void schemeValidations();
+
+    /// Whether the page has shown before: its first showing finds the target through the list.
+    bool shownBefore_ = false;
 };
 
 }

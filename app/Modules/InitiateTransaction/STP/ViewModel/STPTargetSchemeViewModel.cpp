@@ -21,13 +21,17 @@ void STPTargetSchemeViewModel::updateSchemeData(SchemeModel const& schemeModel)
 
 rx::Observable<STPSchemeValidationViewReply> STPTargetSchemeViewModel::schemeValidations(
     std::shared_ptr<MakeSTPTransactionAPI> const& API, TransactType transactionType, std::string const& code,
-    std::string const& folioNumber)
+    std::string const& folioNumber, std::optional<std::string> const& sourceSchemeCode)
 {
     if (schemeCode.value().empty())
         return rx::just(STPSchemeValidationViewReply { false, "", std::nullopt });
-    return API->schemeValidation(code, transactionType, folioNumber)
+    isValidationModelValid.setValue(false);
+    check_.asking(folioNumber, sourceSchemeCode);
+    return API->schemeValidation(code, transactionType, folioNumber, sourceSchemeCode.value_or(""))
         .observeOn(rx::MainScheduler::instance)
-        .map([this](STPSchemeValidationReply const& reply) {
+        .map([this, code](STPSchemeValidationReply const& reply) {
+            if (schemeCode.value() == code)
+                check_.answered();
             STPSchemeValidationViewReply result { reply.success, reply.message, std::nullopt };
             if (reply.success && reply.payload) {
                 schemeValidationModel = reply.payload;
@@ -35,6 +39,12 @@ rx::Observable<STPSchemeValidationViewReply> STPTargetSchemeViewModel::schemeVal
             }
             return result;
         });
+}
+
+bool STPTargetSchemeViewModel::needsCheckAgain(std::optional<std::string> const& folioNumber,
+    std::optional<std::string> const& sourceSchemeCode) const
+{
+    return !schemeCode.value().empty() && check_.needsAgain(isValidationModelValid.value(), folioNumber, sourceSchemeCode);
 }
 
 void STPTargetSchemeViewModel::validate(std::optional<STPSchemeValidationViewModel> const& schemeValidation)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/TargetSchemeCheck.h"
 #include "app/Modules/InitiateTransaction/Common/ViewModel/TargetSchemeSelection.h"
 #include "app/Modules/InitiateTransaction/STP/DataController/MakeSTPTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/STP/Model/STPTargetSchemeModel.h"
@@ -36,13 +37,21 @@ public:
 
     /// The limits of the earlier scheme are dropped with it.
     void updateSchemeData(SchemeModel const& schemeModel);
-    /// The current scheme's limits, taken in on the main queue before delivery; without a
-    /// scheme code (false, "") and nothing is sent.
+    /// The current scheme's limits as a target of the source scheme `sourceSchemeCode`, taken in
+    /// on the main queue before delivery; Next waits for them. Without a scheme code (false, "")
+    /// and nothing is sent.
     rx::Observable<STPSchemeValidationViewReply> schemeValidations(std::shared_ptr<MakeSTPTransactionAPI> const& API,
-        TransactType transactionType, std::string const& schemeCode, std::string const& folioNumber);
+        TransactType transactionType, std::string const& schemeCode, std::string const& folioNumber,
+        std::optional<std::string> const& sourceSchemeCode);
+    /// Whether a named target's limits must be asked again as the page shows again, with the
+    /// request's folio and source now (`TargetSchemeCheck`).
+    bool needsCheckAgain(std::optional<std::string> const& folioNumber, std::optional<std::string> const& sourceSchemeCode) const;
     /// The dividend-option rule: a "DIVIDEND" scheme shows the choice and defaults to reinvest
     /// where allowed, else payout, else nothing; any other scheme hides it and sets "Z".
     void validate(std::optional<STPSchemeValidationViewModel> const& schemeValidation);
+
+private:
+    TargetSchemeCheck check_;
 };
 
 }

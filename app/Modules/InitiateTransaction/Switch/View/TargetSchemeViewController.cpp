@@ -13,6 +13,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Reactive.h"
 
+#include <utility>
+
 namespace plenwick {
 
 TargetSchemeViewController::TargetSchemeViewController()
@@ -62,6 +64,13 @@ void TargetSchemeViewController::viewDidLoad()
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
         listTargetScheme();
+}
+
+void TargetSchemeViewController::viewWillAppear(bool animated)
+{
+    TargetSchemePage::viewWillAppear(animated);
+    if (std::exchange(shownBefore_, true) && viewModel && viewModel->needsCheckAgain())
+        schemeValidations();
 }
 
 void TargetSchemeViewController::dataBinding()

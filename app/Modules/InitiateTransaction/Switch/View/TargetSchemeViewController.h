@@ -31,6 +31,9 @@ public:
     /// A view model of `modelObj` only when the page has none yet.
     void initViewModel(std::optional<TargetSchemeModel> modelObj);
     void viewDidLoad() override;
+    /// Shown again, the page asks its target's limits again where they never came or were asked
+    /// for another source, so that whatever keeps Next grey is said again.
+    void viewWillAppear(bool animated) override;
 
     void prepare(SwitchModel const& request) override;
     void collect(SwitchModel& request) override;
@@ -47,6 +50,9 @@ private:
     void dataBinding();
     void listTargetScheme();
     void schemeValidations();
+
+    /// Whether the page has shown before: its first showing finds the target through the list.
+    bool shownBefore_ = false;
 };
 
 }

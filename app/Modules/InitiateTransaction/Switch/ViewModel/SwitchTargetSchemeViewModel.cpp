@@ -85,6 +85,8 @@ rx::Observable<SchemeValidationViewReply> SwitchTargetSchemeViewModel::schemeVal
     TransactType transactionType)
 {
     auto asked = schemeCode.value();
+    isValidationModelValid.setValue(false);
+    check_.asking(folio_, sourceSchemeCode_);
     std::weak_ptr<SwitchTargetSchemeViewModel*> alive = self_;
     return API->schemeValidation(asked, transactionType, folio_.value_or(""), sourceSchemeCode_.value_or(""))
         .observeOn(rx::MainScheduler::instance)
@@ -92,11 +94,19 @@ rx::Observable<SchemeValidationViewReply> SwitchTargetSchemeViewModel::schemeVal
             SchemeValidationViewReply result { reply.success, reply.message, std::nullopt };
             // A reply for a scheme no longer chosen would lend it another scheme's limits.
             auto self = alive.lock();
-            if (reply.success && reply.payload && self && (*self)->schemeCode.value() == asked)
+            if (!self || (*self)->schemeCode.value() != asked)
+                return result;
+            (*self)->check_.answered();
+            if (reply.success && reply.payload)
                 result.payload = SchemeValidationViewModel { *reply.payload };
             return result;
         })
         .shareReplay(1);
+}
+
+bool SwitchTargetSchemeViewModel::needsCheckAgain() const
+{
+    return !schemeCode.value().empty() && check_.needsAgain(isValidationModelValid.value(), folio_, sourceSchemeCode_);
 }
 
 void SwitchTargetSchemeViewModel::validate(std::optional<SchemeValidationViewModel> const& schemeValidation)

@@ -4,6 +4,7 @@
 
 #include "app/Helper/Enums/TransactType.h"
 #include "app/Modules/InitiateTransaction/Common/Model/TargetSchemeModel.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/TargetSchemeCheck.h"
 #include "app/Modules/InitiateTransaction/Switch/ViewModel/SelectAmountViewModel.h"
 #include "platform/rx/ActivityIndicator.h"
 #include "platform/rx/DisposeBag.h"
@@ -73,9 +74,12 @@ public:
     static std::optional<SchemeModel> filterSchemeWithSchemeCode(std::vector<SchemeCellViewModel> const& schemeCellVMs,
         std::string const& schemeCode);
     /// The current scheme's limits in `folio()`, on the main queue, shared with a replay of the latest.
+    /// Next waits for them.
     rx::Observable<SchemeValidationViewReply> schemeValidations(std::shared_ptr<MakeSwitchTransactionAPI> const& API,
         TransactType transactionType);
     void validate(std::optional<SchemeValidationViewModel> const& schemeValidation);
+    /// Whether a named target's limits must be asked again as the page shows again (`TargetSchemeCheck`).
+    bool needsCheckAgain() const;
 
 private:
     void targetSchemeModelChanged();
@@ -84,6 +88,7 @@ private:
     std::optional<std::string> folio_;
     /// The scheme switched out of, named in the limits ask so that the server refuses it as a target.
     std::optional<std::string> sourceSchemeCode_;
+    TargetSchemeCheck check_;
     std::optional<SchemeValidationModel> schemeValidationModel_;
     std::shared_ptr<SwitchTargetSchemeViewModel*> self_ = std::make_shared<SwitchTargetSchemeViewModel*>(this);
 };

@@ -1,5 +1,6 @@
 // TransactionStepTestSupport.h - what the shared steps' screen tests share: a log of a page's
-// validity, scheme-list and calendar openers, scheme rows for scripted replies, and a picker field's choice.
+// validity, scheme-list and calendar openers, scheme rows for scripted replies, a picker field's
+// choice, and a refused target page shown again.
 #pragma once
 
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
@@ -12,7 +13,10 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/ViewController.h"
+#include "tests/support/SignInScreenFixture.h"
 #include "tests/support/ValidityLog.h"
+
+#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
@@ -50,6 +54,27 @@ inline bool choosePickerRow(ui::testing::Driver& driver, ui::TextField* field, u
     auto* bar = field ? dynamic_cast<ui::Toolbar*>(field->inputAccessoryView.get()) : nullptr;
     return bar && !bar->items().empty() && driver.tap(field) && driver.selectPickerRow(picker, row)
         && driver.tapBarButton(bar->items().back().get());
+}
+
+/// A wizard on a target page whose limits `limitsPath` refused in the words `refusal`, their toast
+/// gone, taken back a page and forward again while the limits are refused once more: they are
+/// asked once again, the words come again and Next stays grey.
+template<class Wizard>
+void refusalSaidAgain(SignInScreenFixture& app, Wizard& wizard, std::string const& limitsPath, std::string const& refusal)
+{
+    auto const asks = app.requestsTo(limitsPath).size();
+    app.shell.clock.advance(5);
+    ASSERT_FALSE(app.isToastShown(refusal));
+    ASSERT_TRUE(app.driver.tap(wizard.previousButton));
+    app.settle();
+    app.script(limitsPath, envelope(false, refusal, Dict::object()));
+    wizard.nextButtonEnable(true);
+    ASSERT_TRUE(app.driver.tap(wizard.nextButton));
+    app.settle();
+    EXPECT_EQ(wizard.viewModel->currentIndex.value(), 2);
+    EXPECT_EQ(app.requestsTo(limitsPath).size(), asks + 1) << "asked once again";
+    EXPECT_TRUE(app.isToastShown(refusal));
+    EXPECT_FALSE(wizard.nextButton->isEnabled());
 }
 
 }

@@ -104,20 +104,21 @@ protected:
     STPDataController controller;
 };
 
-TEST_F(STPDataControllerTest, theLimitsAreAskedWithTheCodeAlone)
+TEST_F(STPDataControllerTest, theLimitsAreAskedWithTheCodeAndTheSourceButNoFolio)
 {
-    auto replies = send(controller.schemeValidation("TGT1", TransactType::stp, "F1"),
+    auto replies = send(controller.schemeValidation("TGT1", TransactType::stp, "F1", "SRC1"),
         test::envelope(true, "OK", Dict { { "weeklyMaxAmt", 100000 }, { "investmentOption", "DIVIDEND" } }));
     auto sent = shell.requests().back();
     EXPECT_EQ(sent.method, "POST");
     EXPECT_EQ(sent.url, base() + "/schemeValidation/stp");
-    EXPECT_EQ(Dict::parse(sent.body), (Dict { { "schemeCode", "TGT1" } }));
+    EXPECT_EQ(Dict::parse(sent.body), (Dict { { "schemeCode", "TGT1" }, { "sourceSchemeCode", "SRC1" } }));
     ASSERT_EQ(replies.size(), 1U);
     ASSERT_TRUE(replies[0].payload);
     EXPECT_EQ(replies[0].payload->weeklyMaxAmt, 100000.0);
     EXPECT_EQ(replies[0].payload->investmentOption, "DIVIDEND");
 
-    replies = send(controller.schemeValidation("TGT1", TransactType::stp, "F1"), test::envelope(false, "No scheme", Dict::object()));
+    replies = send(controller.schemeValidation("TGT1", TransactType::stp, "F1", ""), test::envelope(false, "No scheme", Dict::object()));
+    EXPECT_EQ(Dict::parse(shell.requests().back().body), (Dict { { "schemeCode", "TGT1" } })) << "no source, none named";
     EXPECT_FALSE(replies[0].success);
     EXPECT_EQ(replies[0].message, "No scheme");
     EXPECT_FALSE(replies[0].payload);

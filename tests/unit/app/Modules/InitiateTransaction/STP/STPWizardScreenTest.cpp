@@ -138,7 +138,8 @@ TEST_F(STPWizardScreenTest, aFlexPlanWalksItsPagesToAnApprovalThatCarriesTheSave
     EXPECT_EQ(target.folioNumber, "F1");
     EXPECT_FALSE(wizard->nextButton->isEnabled());
     pickTarget(*wizard, "/scheme/ALL/flexstpenabled/false/false", monthlyTransferLimits);
-    EXPECT_EQ(Dict::parse(lastRequest().body), (Dict { { "schemeCode", "TGT1" } })) << "a flex target has the plain limits";
+    EXPECT_EQ(Dict::parse(lastRequest().body), (Dict { { "schemeCode", "TGT1" }, { "sourceSchemeCode", "SRC1" } }))
+        << "a flex target has the plain limits, asked naming the source";
     EXPECT_FALSE(target.dividentView->isHidden());
     EXPECT_TRUE(target.payoutButton->isSelected());
     EXPECT_FALSE(target.reinveestButton->isEnabled());
@@ -223,6 +224,39 @@ TEST_F(STPWizardScreenTest, aFlexPlanWalksItsPagesToAnApprovalThatCarriesTheSave
     auto* success = dynamic_cast<TransactionSuccessViewController*>(stack->topViewController());
     ASSERT_NE(success, nullptr);
     EXPECT_EQ(success->transactionLabel->text(), "You have successfully initiated a Systematic Transfer Plan Transaction.");
+}
+
+// The target list offers the source itself: taken, the server refuses it in its words, which the
+// page says, and Next stays grey; back on the page with the same target, they are said again.
+TEST_F(STPWizardScreenTest, theSourceTakenAsTheTargetKeepsNextGreyAndSaysWhy)
+{
+    auto const refusal = "The target scheme cannot be the scheme transferred out of in the same folio.";
+    struct Case {
+        TransactType type;
+        char const* listPath;
+    };
+    for (auto const& c : { Case { TransactType::stp, "/scheme/ALL/stpenabled/false/false" },
+             Case { TransactType::flexSTP, "/scheme/ALL/flexstpenabled/false/false" } }) {
+        SCOPED_TRACE(c.listPath);
+        auto wizard = showWizard(c.type);
+        passSource(*wizard);
+        auto& target = page<STPTargetSchemeViewController>(*wizard, 2);
+        script(c.listPath, test::envelope(true, "OK", Dict { { "schemeList",
+            Dict::array({ test::scheme("SRC1", "Alpha Equity Fund", "EQUITY"), test::scheme("TGT1", "Beta Dividend Fund", "EQUITY") }) } }));
+        ASSERT_TRUE(driver.tap(target.listButton));
+        settle();
+        auto* list = dynamic_cast<SchemeListViewController*>(stack->topViewController());
+        ASSERT_NE(list, nullptr);
+        script("/schemeValidation/stp", test::envelope(false, refusal, Dict::object()));
+        driver.selectRow(list->tableView, { 0, 0 });
+        settle();
+        EXPECT_EQ(Dict::parse(lastRequest().body), (Dict { { "schemeCode", "SRC1" }, { "sourceSchemeCode", "SRC1" } }));
+        EXPECT_TRUE(isToastShown(refusal));
+        EXPECT_FALSE(wizard->nextButton->isEnabled());
+
+        test::refusalSaidAgain(*this, *wizard, "/schemeValidation/stp", refusal);
+        shell.clock.advance(5);
+    }
 }
 
 TEST_F(STPWizardScreenTest, aNewTargetEmptiesTheTransferOptionButItsFrequency)

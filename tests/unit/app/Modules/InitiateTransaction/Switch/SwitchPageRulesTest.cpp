@@ -376,6 +376,45 @@ TEST(SwitchTargetRulesTest, theLimitsChooseTheInvestmentAndDividendOptions)
     }
 }
 
+// The page shown again asks its target's limits again only where they never came or were asked
+// for another source: a target checked against one source may be the next one's own scheme.
+TEST(SwitchTargetRulesTest, aTargetIsAskedAgainWhenRefusedOrWhenTheSourceChanged)
+{
+    test::ManualClockScope clock;
+    auto api = std::make_shared<FakeSwitchAPI>();
+    SwitchTargetSchemeViewModel vm(std::nullopt);
+    vm.prepare(switchFrom(0, 0));
+    EXPECT_FALSE(vm.needsCheckAgain()) << "no target, nothing to ask";
+    SchemeModel chosen;
+    chosen.schemeCode = "T1";
+    chosen.schemeName = "Tgt";
+    vm.updateSchemeData(chosen);
+    rx::DisposeBag bag;
+    auto ask = [&](SchemeValidationReply reply) {
+        api->reply = std::move(reply);
+        vm.schemeValidations(api, TransactType::switchTrans)
+            .subscribe([&](SchemeValidationViewReply const& answer) { vm.validate(answer.payload); })
+            .disposed(bag);
+        EXPECT_FALSE(vm.needsCheckAgain()) << "not while an ask is out";
+        clock.runUntilIdle();
+    };
+
+    ask({ false, "The target scheme cannot be the scheme switched out of in the same folio.", std::nullopt });
+    EXPECT_TRUE(vm.needsCheckAgain()) << "refused";
+    ask({ true, "OK", record(R"({"investmentOption":"GROWTH"})") });
+    EXPECT_FALSE(vm.needsCheckAgain()) << "checked for this source";
+    vm.prepare(switchFrom(0, 0));
+    EXPECT_FALSE(vm.needsCheckAgain()) << "the same source again";
+
+    auto intoTarget = switchFrom(0, 0);
+    intoTarget.sourceSchemeModel->schemeCode = "T1";
+    vm.prepare(intoTarget);
+    EXPECT_TRUE(vm.needsCheckAgain()) << "another source";
+    ask({ false, "The target scheme cannot be the scheme switched out of in the same folio.", std::nullopt });
+    EXPECT_EQ(api->asked.back(), "T1@F1 out of T1");
+    EXPECT_FALSE(vm.isValidationModelValid.value()) << "the target is its source now";
+}
+
 TEST(SwitchTargetRulesTest, onlyATargetOfTypeLiquidIsLiquid)
 {
     for (auto const& [type, liquid] : std::vector<std::pair<std::string, bool>> { { "LIQUID", true }, { "Liquid", false }, { "EQUITY", false } }) {

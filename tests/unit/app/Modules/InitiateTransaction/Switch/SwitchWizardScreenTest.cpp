@@ -208,6 +208,10 @@ TEST_F(SwitchWizardScreenTest, aTargetTheServerRefusesKeepsNextGreyAndSaysWhy)
     EXPECT_FALSE(driver.tap(wizard->nextButton));
     EXPECT_EQ(wizard->viewModel->currentIndex.value(), 2);
 
+    // Back on the page with the same target, the refusal is said again while Next stays grey.
+    auto const asks = requestsTo("/schemeValidation/switch").size();
+    test::refusalSaidAgain(*this, *wizard, "/schemeValidation/switch", refusal);
+
     SchemeModel other;
     other.schemeCode = "C";
     other.schemeName = "Gamma Liquid Fund";
@@ -216,6 +220,15 @@ TEST_F(SwitchWizardScreenTest, aTargetTheServerRefusesKeepsNextGreyAndSaysWhy)
     target.didSelectScheme(other);
     settle();
     EXPECT_TRUE(wizard->nextButton->isEnabled()) << "another target goes on";
+
+    // A target checked for this source is not asked again as the page shows again.
+    ASSERT_TRUE(driver.tap(wizard->previousButton));
+    settle();
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    EXPECT_EQ(wizard->viewModel->currentIndex.value(), 2);
+    EXPECT_EQ(requestsTo("/schemeValidation/switch").size(), asks + 2) << "the refused one's, then the new target's";
+    EXPECT_TRUE(wizard->nextButton->isEnabled());
 }
 
 TEST_F(SwitchWizardScreenTest, unitsTheServerSentGoBackAsReceivedHoweverManyDecimals)
