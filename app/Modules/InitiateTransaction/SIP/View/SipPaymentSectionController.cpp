@@ -41,11 +41,21 @@ void SipPaymentSectionController::setUpPaymentView()
     selectBankTextField->inputAccessoryView
         = inputToolbar({ { "Cancel", [this] { bankSelectionCancel(); } }, { "Done", [this] { bankSelectionDone(); } } });
     otmView->setHidden(true);
-    // The mandate's limits tell why the form cannot go on: they show whole once the keyboard goes.
-    for (ui::Label* rule : { maxAmountValidationLabel.get(), otmExpiryDateValidationLabel.get() }) {
-        if (rule)
-            services::KeyboardManager::shared().nameRule(*rule);
-    }
+    // The mandate's limits tell why the form cannot go on while they hold it: they show whole once
+    // the keyboard goes.
+    std::weak_ptr<SipPaymentViewModel> model = paymentViewModel;
+    auto holds = [model](bool (*covered)(SipPaymentViewModel const&)) {
+        return [model, covered] {
+            auto vm = model.lock();
+            return vm && vm->paymentMode.value() == PaymentModeEnum::otm && !covered(*vm);
+        };
+    };
+    auto& keyboard = services::KeyboardManager::shared();
+    if (maxAmountValidationLabel)
+        keyboard.nameRule(*maxAmountValidationLabel, holds([](SipPaymentViewModel const& vm) { return bool(vm.maxAmountValidation.value()); }));
+    if (otmExpiryDateValidationLabel)
+        keyboard.nameRule(
+            *otmExpiryDateValidationLabel, holds([](SipPaymentViewModel const& vm) { return bool(vm.otmExpiryDateValidation.value()); }));
     showOTMOption();
     paymentDataBinding();
     fetchOTMBankList();
@@ -83,6 +93,7 @@ void SipPaymentSectionController::paymentDataBinding()
         .subscribe([this](PaymentModeEnum) {
             bankList();
             otmView->setHidden(true);
+            showMandateRules();
         })
         .disposed(disposeBag);
     vm.allFieldValid
@@ -95,14 +106,25 @@ void SipPaymentSectionController::paymentDataBinding()
         .subscribe([this](bool covered) {
             maxAmountValidationLabel->setText(
                 covered ? "" : store::localizedString("You can not proceed with this bank, Please choose other bank/payment option"));
+            showMandateRules();
         })
         .disposed(disposeBag);
     vm.otmExpiryDateValidation.asObservable()
         .subscribe([this](bool covered) {
             otmExpiryDateValidationLabel->setText(covered ? "" : store::localizedString("Selected date is greater than OTM expiry date."));
-            otmExpiryDateValidationLabel->setHidden(covered);
+            showMandateRules();
         })
         .disposed(disposeBag);
+}
+
+void SipPaymentSectionController::showMandateRules()
+{
+    // Both judge a one-time mandate: an e-mandate bank takes neither.
+    bool otm = paymentViewModel->paymentMode.value() == PaymentModeEnum::otm;
+    if (maxAmountValidationLabel)
+        maxAmountValidationLabel->setHidden(!otm);
+    if (otmExpiryDateValidationLabel)
+        otmExpiryDateValidationLabel->setHidden(!otm || paymentViewModel->otmExpiryDateValidation.value());
 }
 
 void SipPaymentSectionController::showOTMOption()

@@ -96,6 +96,8 @@ protected:
 
 private:
     void paymentDataBinding();
+    /// The mandate's two rules show in the OTM mode only.
+    void showMandateRules();
     /// The current option's list.
     std::optional<std::vector<BankNameViewModel>> const& currentList() const;
 
