@@ -65,6 +65,22 @@ async function registerMonthlySIP(name, screen) {
   await assert.doesNotReject(phone(page).getByText("One Thousand Rupees Only").first().waitFor());
   await inSight(page, size, "investmentAmountTextField"); // above the keyboard
   await phone(page).getByText("Done", { exact: true }).first().click(); // the keyboard covers the page
+  // By e-mandate, the page's default, the mandate's rules say nothing: a top-up amount typed and
+  // Done, the page rests where the field put it.
+  if (screen) await scrollOver(page, "defaultEndDateButton", 200);
+  await view(page, "sipTopUp").click();
+  await waitForView(page, "sipAmountTextField");
+  await typeInto(page, "sipAmountTextField", "500");
+  await page.waitForTimeout(200);
+  const typed = await boxOnScreen(page, view(page, "sipAmountTextField"));
+  await phone(page).getByText("Done", { exact: true }).first().click();
+  await page.waitForTimeout(400);
+  const rested = await boxOnScreen(page, view(page, "sipAmountTextField"));
+  assert.ok(Math.abs(rested.y - typed.y) <= 1, `the top-up amount rests where it was typed (${typed.y}), not at ${rested.y}`);
+  assert.equal(await view(page, "maxAmountValidationLabel").isVisible(), false, "no mandate's maximum by e-mandate");
+  await shoot("e-mandate-top-up");
+  await view(page, "sipTopUp").click();
+  if (screen) await scrollOver(page, "defaultEndDateButton", -200);
   // On a small phone the mandate lies below the fold until the page scrolls; choosing it sets
   // the dates afresh, so they come after it.
   if (screen) await scrollOver(page, "defaultEndDateButton", 300);

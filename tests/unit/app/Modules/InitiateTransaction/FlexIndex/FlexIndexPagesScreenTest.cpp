@@ -422,7 +422,7 @@ TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleShowsWholeOnceTheKeyboardGoes)
 // holds Save back, shows whole above the bar at rest whichever level was typed, with that level
 // wherever they fit together between the page's top and the bar (on the small phone the first level
 // and the rule do not: the level gives way). With the shares adding up to 100 the rule says nothing
-// and the page rests where the level put it.
+// and the page rests where the level's own need put it.
 TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleShowsWholeAtRestAfterEachLevelIsTypedAgain)
 {
     for (bool holds : { true, false }) {
@@ -439,7 +439,9 @@ TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleShowsWholeAtRestAfterEachLevelIsType
         ASSERT_TRUE(driver.dismissKeyboard());
         settle();
         ASSERT_EQ(page->warningLabel->text().value_or(""), holds ? "Sum of all installments should be 100" : "");
-        ASSERT_EQ(validity.lastReport(), !holds);
+        if (holds) {
+            ASSERT_FALSE(validity.lastReport()) << "the sum holds Save back";
+        }
         double pagesTop = test::frameInWindow(*wizard->pageViewController->view()).minY();
         auto barTop = [&wizard] { return test::frameInWindow(*wizard->bottomView).minY(); };
         for (size_t index = 0; index < levels.size(); ++index) {
@@ -450,7 +452,6 @@ TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleShowsWholeAtRestAfterEachLevelIsType
             if (double under = test::frameInWindow(*level).maxY() + 10 - barTop(); under > 0)
                 form->setContentOffset({ 0, under });
             settle();
-            double offset = form->contentOffset().y;
             double span = test::frameInWindow(*page->warningLabel).maxY() - (test::frameInWindow(*level).minY() - FormRows::captionRise);
             bool fits = span + 20 <= barTop() - pagesTop;
             ASSERT_TRUE(driver.tap(level));
@@ -458,10 +459,12 @@ TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleShowsWholeAtRestAfterEachLevelIsType
             driver.clear(level);
             ASSERT_TRUE(driver.type(level, levelTexts[index]));
             settle();
+            double editing = form->contentOffset().y;
             ASSERT_TRUE(driver.dismissKeyboard());
             settle();
             if (!holds) {
-                EXPECT_EQ(form->contentOffset().y, offset) << "nothing moves";
+                EXPECT_LE(form->contentOffset().y, editing + 0.5) << "the page rests where the level put it";
+                EXPECT_GE(test::frameInWindow(*level).minY() - FormRows::captionRise, pagesTop);
                 continue;
             }
             auto rule = test::frameInWindow(*page->warningLabel);

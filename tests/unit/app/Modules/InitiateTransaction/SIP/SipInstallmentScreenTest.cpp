@@ -200,16 +200,18 @@ TEST_F(SipInstallmentScreenTest, thePageEndsUnderTheRowsItShows)
         EXPECT_GE(end, footIn(lowest)) << lowest.name << " scrolls into sight";
         EXPECT_LE(end - footIn(lowest), 24.5) << "no blank band under " << lowest.name;
     };
-    expectFits(*page->maxAmountValidationLabel, "no mandate yet");
+    // By e-mandate the mandate's rules are hidden: the bank is the lowest row.
+    ASSERT_TRUE(page->maxAmountValidationLabel->isHidden());
+    expectFits(*page->selectBankTextField, "no mandate yet");
     ASSERT_TRUE(driver.tap(page->sipTopUp));
     settle();
-    expectFits(*page->maxAmountValidationLabel, "the top-up, half-yearly");
+    expectFits(*page->selectBankTextField, "the top-up, half-yearly");
     completeInstalments(*page);
     ASSERT_FALSE(page->sipTopUp->isSelected()) << "new dates switch the top-up off";
     ASSERT_TRUE(driver.tap(page->sipTopUp));
     settle();
     ASSERT_FALSE(page->sipTopUpView->percentageContainerView->isHidden());
-    expectFits(*page->maxAmountValidationLabel, "the top-up with its percentage");
+    expectFits(*page->selectBankTextField, "the top-up with its percentage");
     replaceText(page->sipTopUpView->sipCapAmountTextField, "100");
     ASSERT_FALSE(page->sipTopUpView->sipCapAmountTextField->warningLabel->text().value_or("").empty());
     double formFoot = footIn(*page->sipTopUpView->endDateTextField);
