@@ -30,6 +30,22 @@ SipPaymentSectionController::SipPaymentSectionController()
 
 SipPaymentSectionController::~SipPaymentSectionController() = default;
 
+void SipPaymentSectionController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    // The mandate's limits tell why the form cannot go on while they hold it (they say something
+    // only then): they show whole once the keyboard goes.
+    auto holds = [weak = weakSelfAs<SipPaymentSectionController>()] {
+        auto page = weak.lock();
+        return page && !page->paymentIsValid;
+    };
+    auto& keyboard = services::KeyboardManager::shared();
+    for (ui::Label* rule : { maxAmountValidationLabel.get(), otmExpiryDateValidationLabel.get() }) {
+        if (rule)
+            keyboard.nameRule(*rule, holds);
+    }
+}
+
 void SipPaymentSectionController::setUpPaymentView()
 {
     if (paymentViewModel)
@@ -41,21 +57,6 @@ void SipPaymentSectionController::setUpPaymentView()
     selectBankTextField->inputAccessoryView
         = inputToolbar({ { "Cancel", [this] { bankSelectionCancel(); } }, { "Done", [this] { bankSelectionDone(); } } });
     otmView->setHidden(true);
-    // The mandate's limits tell why the form cannot go on while they hold it: they show whole once
-    // the keyboard goes.
-    std::weak_ptr<SipPaymentViewModel> model = paymentViewModel;
-    auto holds = [model](bool (*covered)(SipPaymentViewModel const&)) {
-        return [model, covered] {
-            auto vm = model.lock();
-            return vm && vm->paymentMode.value() == PaymentModeEnum::otm && !covered(*vm);
-        };
-    };
-    auto& keyboard = services::KeyboardManager::shared();
-    if (maxAmountValidationLabel)
-        keyboard.nameRule(*maxAmountValidationLabel, holds([](SipPaymentViewModel const& vm) { return bool(vm.maxAmountValidation.value()); }));
-    if (otmExpiryDateValidationLabel)
-        keyboard.nameRule(
-            *otmExpiryDateValidationLabel, holds([](SipPaymentViewModel const& vm) { return bool(vm.otmExpiryDateValidation.value()); }));
     showOTMOption();
     paymentDataBinding();
     fetchOTMBankList();
@@ -102,29 +103,22 @@ void SipPaymentSectionController::paymentDataBinding()
             paymentValidityChanged();
         })
         .disposed(disposeBag);
-    vm.maxAmountValidation.asObservable()
-        .subscribe([this](bool covered) {
-            maxAmountValidationLabel->setText(
-                covered ? "" : store::localizedString("You can not proceed with this bank, Please choose other bank/payment option"));
-            showMandateRules();
-        })
-        .disposed(disposeBag);
-    vm.otmExpiryDateValidation.asObservable()
-        .subscribe([this](bool covered) {
-            otmExpiryDateValidationLabel->setText(covered ? "" : store::localizedString("Selected date is greater than OTM expiry date."));
-            showMandateRules();
-        })
-        .disposed(disposeBag);
+    vm.maxAmountValidation.asObservable().subscribe([this](bool) { showMandateRules(); }).disposed(disposeBag);
+    vm.otmExpiryDateValidation.asObservable().subscribe([this](bool) { showMandateRules(); }).disposed(disposeBag);
 }
 
 void SipPaymentSectionController::showMandateRules()
 {
-    // Both judge a one-time mandate: an e-mandate bank takes neither.
-    bool otm = paymentViewModel->paymentMode.value() == PaymentModeEnum::otm;
-    if (maxAmountValidationLabel)
-        maxAmountValidationLabel->setHidden(!otm);
-    if (otmExpiryDateValidationLabel)
-        otmExpiryDateValidationLabel->setHidden(!otm || paymentViewModel->otmExpiryDateValidation.value());
+    // Both judge a one-time mandate: by e-mandate neither says anything. The refusal keeps its
+    // place in the bank's warning room, which a hidden line would give up.
+    auto const& vm = *paymentViewModel;
+    bool otm = vm.paymentMode.value() == PaymentModeEnum::otm;
+    bool refused = otm && !vm.maxAmountValidation.value();
+    bool expires = otm && !vm.otmExpiryDateValidation.value();
+    maxAmountValidationLabel->setText(
+        refused ? store::localizedString("You can not proceed with this bank, Please choose other bank/payment option") : "");
+    otmExpiryDateValidationLabel->setText(expires ? store::localizedString("Selected date is greater than OTM expiry date.") : "");
+    otmExpiryDateValidationLabel->setHidden(!expires);
 }
 
 void SipPaymentSectionController::showOTMOption()

@@ -61,6 +61,8 @@ public:
     std::shared_ptr<MakeSIPTransactionAPI> sipAPI;
     std::shared_ptr<MakePurchaseTransactionAPI> purchaseAPI;
 
+    /// Names the mandate's rules to the keyboard manager.
+    void viewDidLoad() override;
     /// The picker, its Cancel/Done bar, the bindings and the OTM list.
     void setUpPaymentView();
     /// The OTM option only with mandates to offer.

@@ -200,18 +200,16 @@ TEST_F(SipInstallmentScreenTest, thePageEndsUnderTheRowsItShows)
         EXPECT_GE(end, footIn(lowest)) << lowest.name << " scrolls into sight";
         EXPECT_LE(end - footIn(lowest), 24.5) << "no blank band under " << lowest.name;
     };
-    // By e-mandate the mandate's rules are hidden: the bank is the lowest row.
-    ASSERT_TRUE(page->maxAmountValidationLabel->isHidden());
-    expectFits(*page->selectBankTextField, "no mandate yet");
+    expectFits(*page->maxAmountValidationLabel, "no mandate yet");
     ASSERT_TRUE(driver.tap(page->sipTopUp));
     settle();
-    expectFits(*page->selectBankTextField, "the top-up, half-yearly");
+    expectFits(*page->maxAmountValidationLabel, "the top-up, half-yearly");
     completeInstalments(*page);
     ASSERT_FALSE(page->sipTopUp->isSelected()) << "new dates switch the top-up off";
     ASSERT_TRUE(driver.tap(page->sipTopUp));
     settle();
     ASSERT_FALSE(page->sipTopUpView->percentageContainerView->isHidden());
-    expectFits(*page->selectBankTextField, "the top-up with its percentage");
+    expectFits(*page->maxAmountValidationLabel, "the top-up with its percentage");
     replaceText(page->sipTopUpView->sipCapAmountTextField, "100");
     ASSERT_FALSE(page->sipTopUpView->sipCapAmountTextField->warningLabel->text().value_or("").empty());
     double formFoot = footIn(*page->sipTopUpView->endDateTextField);
@@ -513,6 +511,7 @@ TEST_P(SipInstallmentOnAPhoneTest, aMandatesRuleShowsWholeAtRestOnlyWhileItHolds
         if (road.otmFirst) {
             chooseBank(*page, 2);
             ASSERT_FALSE(page->otmExpiryDateValidationLabel->isHidden());
+            ASSERT_FALSE(page->otmExpiryDateValidationLabel->text().value_or("").empty());
             ASSERT_TRUE(driver.tap(page->eMandateButton));
             settle();
         }
@@ -527,8 +526,9 @@ TEST_P(SipInstallmentOnAPhoneTest, aMandatesRuleShowsWholeAtRestOnlyWhileItHolds
             ASSERT_EQ(rule->text(), road.says);
             ASSERT_FALSE(rule->isHidden());
         } else {
-            EXPECT_TRUE(page->maxAmountValidationLabel->isHidden()) << "no mandate's maximum for an e-mandate bank";
+            EXPECT_EQ(page->maxAmountValidationLabel->text(), "") << "no mandate's maximum for an e-mandate bank";
             EXPECT_TRUE(page->otmExpiryDateValidationLabel->isHidden()) << "nor its expiry";
+            EXPECT_EQ(page->otmExpiryDateValidationLabel->text(), "");
         }
         auto* scroll = page->scrollView.get();
         double top = test::frameInWindow(*scroll).minY();

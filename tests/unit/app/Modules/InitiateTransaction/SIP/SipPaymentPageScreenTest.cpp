@@ -110,12 +110,16 @@ TEST_F(SipPaymentPageScreenTest, anEMandateBankCompletesThePaymentPart)
 TEST_F(SipPaymentPageScreenTest, aMandateMustCoverTheAmountAndTheDates)
 {
     auto page = showPage();
-    // Both rules judge a one-time mandate: neither shows by an e-mandate bank.
-    auto rulesHidden = [&page] { return page->maxAmountValidationLabel->isHidden() && page->otmExpiryDateValidationLabel->isHidden(); };
+    // Both rules judge a one-time mandate: neither says anything by an e-mandate bank.
+    auto rulesHidden = [&page] {
+        return page->maxAmountValidationLabel->text().value_or("").empty() && page->otmExpiryDateValidationLabel->isHidden()
+            && page->otmExpiryDateValidationLabel->text().value_or("").empty();
+    };
     EXPECT_TRUE(rulesHidden());
     ASSERT_TRUE(driver.tap(page->otmButton));
     settle();
-    EXPECT_FALSE(page->maxAmountValidationLabel->isHidden()) << "no mandate chosen yet";
+    EXPECT_EQ(page->maxAmountValidationLabel->text(), "You can not proceed with this bank, Please choose other bank/payment option")
+        << "no mandate chosen yet";
     chooseBank(*page, 0);
     EXPECT_FALSE(page->otmView->isHidden());
     EXPECT_EQ(page->accountNoLabel->text(), "501");
