@@ -147,8 +147,8 @@ private:
     std::vector<double> shapeOf(ui::View& field, ui::View& form) const;
     void noticeChanges();
     bool move(ui::View& responder, int step);
-    /// After the keyboard went: rests `form` where what the typing raised and its own rule show
-    /// whole, as far as they fit with `field`.
+    /// After the keyboard went: rests `form` where its named rules holding its action show whole,
+    /// and what the typing raised and its other rules as far as they fit with `field`.
     void restShowingRaised(ui::View& field, ui::View& form);
     /// The rules pages named that `form` holds, shown with a text, outside `field`, that hold its
     /// action back.
