@@ -510,7 +510,7 @@ void KeyboardManager::scrollIntoSight(ui::View& responder)
     keepInSight(responder, *form, covered, true);
 }
 
-void KeyboardManager::keepInSight(ui::View& field, ui::View& form, double covered, bool lend)
+void KeyboardManager::keepInSight(ui::View& field, ui::View& form, double covered, bool lend, std::vector<ui::Label*> const& first)
 {
     auto* scroll = verticalScroller(field) == &form ? static_cast<ui::ScrollView*>(&form) : nullptr;
     double shift = !scroll && shifted_.lock().get() == &form ? shift_ : 0;
@@ -523,19 +523,25 @@ void KeyboardManager::keepInSight(ui::View& field, ui::View& form, double covere
     if (bottom <= top)
         return;
 
-    // The field with what it shows around itself; then, as far as they fit with it, the texts
-    // its typing raised, nearest first. Nothing else: the page moves no farther than that needs.
-    Extent want = fieldExtent(field);
+    // The field with what it shows around itself (after what must show first, as far as it fits
+    // with that); then, as far as they fit with it, the texts its typing raised, nearest first.
+    // Nothing else: the page moves no farther than that needs.
+    Extent edited = fieldExtent(field);
+    Extent want;
+    for (ui::Label* rule : first)
+        want = want.joined(shownExtent(*rule));
+    double room = bottom - top - 2 * keyboardDistance;
+    if (want.empty() || want.joined(edited).height() <= room)
+        want = want.joined(edited);
     std::vector<Extent> extras;
     for (auto const& weak : raised_) {
         auto label = weak.lock();
-        if (label && label->isDescendant(form) && !label->isDescendant(field))
+        if (label && label->isDescendant(form) && !label->isDescendant(field) && !holdsNothing(*label))
             extras.push_back(shownExtent(*label));
     }
     std::ranges::stable_sort(extras, {}, [&want](Extent const& extent) {
         return std::max({ 0.0, extent.top - want.bottom, want.top - extent.bottom });
     });
-    double room = bottom - top - 2 * keyboardDistance;
     for (auto const& extra : extras) {
         if (!extra.empty() && want.joined(extra).height() <= room)
             want = want.joined(extra);
@@ -622,38 +628,55 @@ void KeyboardManager::restShowingRaised(ui::View& field, ui::View& form)
     // while editing, with nothing raised, stays where they left it, unless its rule (what its
     // fields, typed or not, add up to) is left cut by a bar.
     readTexts(form, true);
+    std::erase_if(raised_, [this](auto const& weak) {
+        auto label = weak.lock();
+        return !label || holdsNothing(*label);
+    });
     bool raised = !raised_.empty();
     auto [top, bottom] = roomOf(form, 0);
+    auto whole = [top, bottom](ui::Label const& rule) {
+        Extent shown = shownExtent(rule);
+        return shown.top >= top - 0.5 && shown.bottom <= bottom + 0.5;
+    };
     bool cut = false;
-    auto rules = formRules(form, restingTexts_, restingSets_);
-    for (ui::Label* named : namedRulesOf(field, form)) {
-        if (std::ranges::find(rules, named) == rules.end())
-            rules.push_back(named);
-    }
-    for (ui::Label* rule : rules) {
-        Extent shown = shownExtent(*rule);
-        bool whole = shown.top >= top - 0.5 && shown.bottom <= bottom + 0.5;
-        if (whole || std::ranges::any_of(raised_, [rule](auto const& weak) { return weak.lock().get() == rule; }))
+    for (ui::Label* rule : formRules(form, restingTexts_, restingSets_)) {
+        bool known = std::ranges::any_of(raised_, [rule](auto const& weak) { return weak.lock().get() == rule; });
+        if (whole(*rule) || known || holdsNothing(*rule))
             continue;
         raised_.push_back(rule->selfAs<ui::Label>());
         cut = true;
     }
+    // A rule that holds the form's action shows whole whatever else must give way.
+    auto holding = namedRulesOf(field, form);
+    cut = cut || std::ranges::any_of(holding, [&whole](ui::Label* rule) { return !whole(*rule); });
     if (raised || cut)
-        keepInSight(field, form, 0, false);
+        keepInSight(field, form, 0, false, holding);
 }
 
-void KeyboardManager::nameRule(ui::Label& rule)
+void KeyboardManager::nameRule(ui::Label& rule, std::function<bool()> holdsAction)
 {
-    std::erase_if(namedRules_, [&rule](auto const& weak) { return weak.expired() || weak.lock().get() == &rule; });
-    namedRules_.push_back(rule.selfAs<ui::Label>());
+    std::erase_if(namedRules_, [&rule](NamedRule const& named) { return named.rule.expired() || named.rule.lock().get() == &rule; });
+    namedRules_.push_back({ rule.selfAs<ui::Label>(), std::move(holdsAction) });
+}
+
+bool KeyboardManager::isNamedRule(ui::Label const& rule) const
+{
+    return std::ranges::any_of(namedRules_, [&rule](NamedRule const& named) { return named.rule.lock().get() == &rule; });
+}
+
+bool KeyboardManager::holdsNothing(ui::Label const& label) const
+{
+    auto named = std::ranges::find_if(namedRules_, [&label](NamedRule const& each) { return each.rule.lock().get() == &label; });
+    return named != namedRules_.end() && !(named->holdsAction && named->holdsAction());
 }
 
 std::vector<ui::Label*> KeyboardManager::namedRulesOf(ui::View& field, ui::View& form) const
 {
     std::vector<ui::Label*> rules;
-    for (auto const& weak : namedRules_) {
-        auto rule = weak.lock();
-        if (rule && rule->isDescendant(form) && !rule->isDescendant(field) && !shownText(*rule, form).empty())
+    for (auto const& named : namedRules_) {
+        auto rule = named.rule.lock();
+        if (rule && rule->isDescendant(form) && !rule->isDescendant(field) && !shownText(*rule, form).empty()
+            && !holdsNothing(*rule))
             rules.push_back(rule.get());
     }
     return rules;

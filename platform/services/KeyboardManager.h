@@ -3,6 +3,7 @@
 
 #include "platform/ui/Font.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -50,11 +51,13 @@ KeyboardViews keyboardViewsOf(ui::View& responder);
 /// once more when the keyboard goes; then everything lifted, cut, lent or moved goes back, and the
 /// page rests where what the editing raised shows whole without the keyboard, clear of the bars,
 /// as far as it fits with the field: the texts its typing or its end changed and, where a bar
-/// would cut it, the form's own rule: a rule the page named (`nameRule`: what its fields add up
-/// to, a limit they meet) whenever it shows text, whichever field edited; and the texts under its
-/// lowest field, above the action under them, when they changed, came or were shown again by the
-/// page while the keyboard was up. A caption is never named: one that only stood there moves
-/// nothing with nothing typed.
+/// would cut it, the texts under its lowest field, above the action under them, when they changed,
+/// came or were shown again by the page while the keyboard was up. A rule the page named
+/// (`nameRule`: what its fields add up to, a limit they meet) that now holds the form's action
+/// back comes whole at rest whichever field edited, before the field: the editing is over, and it
+/// says why the form cannot go on; one that holds nothing back moves nothing, then or while the
+/// keyboard is up. A caption is never named: one that only stood there moves nothing with nothing
+/// typed.
 ///
 /// Its toolbar moves the editing between the fields of the page in reading order (previous,
 /// next) and ends it (Done); a field with a toolbar of its own shows that one instead. Defaults
@@ -86,11 +89,15 @@ public:
     void editingEnded();
 
     /// Names `rule` as the own rule of the form that holds it (a sum, a maximum, a limit the form
-    /// shows apart from its fields' warnings): whenever the keyboard goes from any field of that
-    /// form, the rule, shown and showing text, comes whole into sight above the bars as far as it
-    /// fits with the field. Held weakly; a page names its rules as its view loads, and the names
+    /// shows apart from its fields' warnings); `holdsAction` tells whether it now holds the form's
+    /// action back (keeps its Next, Save or Proceed grey). Whenever the keyboard goes from any
+    /// field of that form, the rule, shown, showing text and holding the action, comes whole into
+    /// sight above the bars, and the field with it as far as it fits; a rule that holds nothing
+    /// back moves nothing. Held weakly; a page names its rules as its view loads, and the names
     /// outlive `reset`.
-    void nameRule(ui::Label& rule);
+    void nameRule(ui::Label& rule, std::function<bool()> holdsAction);
+    /// Whether a page named `rule` as its form's own rule.
+    bool isNamedRule(ui::Label const& rule) const;
 
     /// Scrolls the nearest scroll view around `part` so that it shows clear of the bars drawn
     /// over that scroll view and of the keyboard's parts: for a row a page shows after a reply.
@@ -123,7 +130,9 @@ public:
 
 private:
     KeyboardManager() = default;
-    void keepInSight(ui::View& field, ui::View& form, double covered, bool lend);
+    /// With `first`, what must show whole before the field (at rest, the rules holding the form's
+    /// action).
+    void keepInSight(ui::View& field, ui::View& form, double covered, bool lend, std::vector<ui::Label*> const& first = {});
     void keepInScroll(ui::ScrollView& scroll, double delta, double bottom, bool lend);
     void giveBackInset();
     void liftControls(ui::View& field, double screenBottom);
@@ -138,11 +147,14 @@ private:
     std::vector<double> shapeOf(ui::View& field, ui::View& form) const;
     void noticeChanges();
     bool move(ui::View& responder, int step);
-    /// After the keyboard went: rests `form` where what the typing raised and its own rule show
-    /// whole, as far as they fit with `field`.
+    /// After the keyboard went: rests `form` where its named rules holding its action show whole,
+    /// and what the typing raised and its other rules as far as they fit with `field`.
     void restShowingRaised(ui::View& field, ui::View& form);
-    /// The rules pages named that `form` holds, shown with a text, outside `field`.
+    /// The rules pages named that `form` holds, shown with a text, outside `field`, that hold its
+    /// action back.
     std::vector<ui::Label*> namedRulesOf(ui::View& field, ui::View& form) const;
+    /// Whether `label` is a named rule that holds nothing back now: it moves nothing.
+    bool holdsNothing(ui::Label const& label) const;
 
     std::weak_ptr<ui::ScrollView> lentTo_;
     double lentInset_ = 0;
@@ -161,8 +173,12 @@ private:
     std::unordered_map<ui::Label const*, unsigned long long> restingSets_;
     std::string typed_;
     std::vector<double> shape_;
-    // The rules pages named.
-    std::vector<std::weak_ptr<ui::Label>> namedRules_;
+    // The rules pages named, and whether each holds its form's action back.
+    struct NamedRule {
+        std::weak_ptr<ui::Label> rule;
+        std::function<bool()> holdsAction;
+    };
+    std::vector<NamedRule> namedRules_;
     bool recheckQueued_ = false;
 
     // The bars lifted and by how much; the parts cut under them, by how much, and whether they

@@ -29,8 +29,9 @@ async function fieldFilled(page, name) {
   await page.waitForFunction((field) => document.querySelector(`#phone [data-name="${field}"] input`)?.value.length > 0, name);
 }
 
-// The whole walk on a phone of `screen` size (the default one when none), shots named `name`.
-async function registerMonthlySIP(name, screen) {
+// Signed in on a phone of `screen` size (the default one when none), from the floating button to
+// the instalment page; shots named `name`.
+async function openInstalments(name, screen) {
   const { page } = walk.browser;
   const app = await walk.stack.startApp({ name, settings: pastIntroduction, screen });
   const shoot = screenshotter(page, name);
@@ -57,10 +58,16 @@ async function registerMonthlySIP(name, screen) {
   await assert.doesNotReject(phone(page).getByText(scheme.schemeName).first().waitFor());
   await shoot("scheme");
   await view(page, "nextButton").click();
-
-  // The instalment page: the amount, the mandate, the start day and the default end date.
   await buttonTitled(page, "nextButton", "Review");
   await waitForView(page, "investmentAmountTextField");
+  return { page, shoot, size };
+}
+
+// The whole walk on a phone of `screen` size (the default one when none), shots named `name`.
+async function registerMonthlySIP(name, screen) {
+  const { page, shoot, size } = await openInstalments(name, screen);
+
+  // The instalment page: the amount, the mandate, the start day and the default end date.
   await typeInto(page, "investmentAmountTextField", "1000");
   await assert.doesNotReject(phone(page).getByText("One Thousand Rupees Only").first().waitFor());
   await inSight(page, size, "investmentAmountTextField"); // above the keyboard
@@ -197,6 +204,35 @@ async function listedInTheCorner(page, shoot) {
 
 test("a monthly SIP paid by a one-time mandate ends on its confirmation", async () => {
   await registerMonthlySIP("sip");
+});
+
+// By e-mandate, the page's default, the mandate's rules say nothing, so they hold nothing back: the
+// top-up's amounts typed and Done, the page rests where each field put it.
+async function eMandateTopUpMovesNothing(name, screen) {
+  const { page, shoot, size } = await openInstalments(name, screen);
+  await typeInto(page, "investmentAmountTextField", "1000");
+  await phone(page).getByText("Done", { exact: true }).first().click();
+  for (let turn = 0; turn < 8 && (await boxOnScreen(page, view(page, "sipTopUp"))).y + 40 > size.height - 100; turn += 1)
+    await wheelOver(page, "defaultEndDateButton", 120);
+  await view(page, "sipTopUp").click();
+  await waitForView(page, "sipAmountTextField");
+  for (const [field, amount] of [["sipAmountTextField", "500"], ["sipCapAmountTextField", "20000"]]) {
+    await typeInto(page, field, amount);
+    await page.waitForTimeout(300);
+    const typed = await boxOnScreen(page, view(page, field));
+    await phone(page).getByText("Done", { exact: true }).first().click();
+    await page.waitForTimeout(400);
+    const rested = await boxOnScreen(page, view(page, field));
+    assert.ok(Math.abs(rested.y - typed.y) <= 1, `${field} rests where it was typed (${typed.y}), not at ${rested.y}`);
+    await inSight(page, size, field);
+    await shoot(`e-mandate-${field}-done`);
+  }
+  assert.equal((await view(page, "maxAmountValidationLabel").textContent()).trim(), "", "no mandate's maximum by e-mandate");
+}
+
+test("by e-mandate a top-up amount moves nothing on either phone", async () => {
+  await eMandateTopUpMovesNothing("sip-e-mandate", undefined);
+  await eMandateTopUpMovesNothing("sip-e-mandate-320x568", "320x568");
 });
 
 test("the SIP pages fit a 320 × 568 phone", async () => {

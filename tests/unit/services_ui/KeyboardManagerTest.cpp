@@ -609,10 +609,11 @@ TEST_F(KeyboardManagerTest, aCaptionUnderTheLastFieldStaysWhereItIsWhenNothingWa
 }
 
 // A rule the page named (what its fields add up to), standing under the bar since before the
-// keyboard came, shows whole above the bar once the keyboard goes from any field of its form, typed
-// or not, as far as it fits with that field; a caption in its place, or a named rule with nothing
-// to say, moves nothing.
-TEST_F(KeyboardManagerTest, aNamedRuleShowsWholeAtRestAfterAnyFieldAndACaptionDoesNot)
+// keyboard came or shown while it was up, shows whole above the bar once the keyboard goes from any
+// field of its form, typed or not, while it holds the form's action back: with the field as far as
+// it fits, else without it. One that holds nothing back, a caption in its place, or a named rule
+// with nothing to say moves nothing.
+TEST_F(KeyboardManagerTest, aNamedRuleHoldingTheActionShowsWholeAtRestAfterAnyFieldAndNothingElseMoves)
 {
     for (size_t index = 6; index < fields.size(); ++index)
         fields[index]->setHidden(true);
@@ -621,28 +622,43 @@ TEST_F(KeyboardManagerTest, aNamedRuleShowsWholeAtRestAfterAnyFieldAndACaptionDo
     fields[5]->setFrame({ 24, barTop - 244, 300, 44 });
     scroll->addSubview(std::make_shared<ui::Button>(ui::Rect(24, barTop + 60, 300, 48)));
     scroll->setContentSize({ scroll->contentSize().width, barTop + 300 });
+    enum class Shows { Nothing, WithTheField, WithoutTheField };
     struct Case {
         char const* why;
         bool named;
+        bool holds;
         char const* text;
         size_t field;
         char const* typed;
-        bool shows;
+        bool whileEditing;
+        Shows shows;
     } const cases[] = {
-        { "named, a field above typed", true, "Sum of all installments should be 100", 4, "7", true },
-        { "named, the last field left with nothing typed", true, "Sum of all installments should be 100", 5, nullptr, true },
-        { "named, too far from the field typed to show with it", true, "Sum of all installments should be 100", 0, "7", false },
-        { "named, with nothing to say", true, "", 4, "7", false },
-        { "a caption", false, "Political Exposure", 4, "7", false },
+        { "holding, a field above typed", true, true, "Sum of all installments should be 100", 4, "7", false, Shows::WithTheField },
+        { "holding, the last field left with nothing typed", true, true, "Sum of all installments should be 100", 5, nullptr, false,
+            Shows::WithTheField },
+        { "holding, too far from the field typed to show with it", true, true, "Sum of all installments should be 100", 0, "7", false,
+            Shows::WithoutTheField },
+        { "holding, too far from a field left untouched", true, true, "Selected date is greater than OTM expiry date.", 0, nullptr, false,
+            Shows::WithoutTheField },
+        { "holding, shown while the keyboard was up", true, true, "Selected date is greater than OTM expiry date.", 4, nullptr, true,
+            Shows::WithTheField },
+        { "holding nothing back, a field above typed", true, false, "You can not proceed with this bank", 4, "7", false, Shows::Nothing },
+        { "holding nothing back, the last field left", true, false, "You can not proceed with this bank", 5, nullptr, false, Shows::Nothing },
+        { "holding nothing back, shown while the keyboard was up", true, false, "You can not proceed with this bank", 4, "7", true,
+            Shows::Nothing },
+        { "holding, with nothing to say", true, true, "", 4, "7", false, Shows::Nothing },
+        { "a caption", false, false, "Political Exposure", 4, "7", false, Shows::Nothing },
     };
     auto& keyboard = services::KeyboardManager::shared();
     for (auto const& each : cases) {
         SCOPED_TRACE(each.why);
         scroll->setContentOffset({ 0, 0 });
         auto rule = warning({ 24, barTop + 10, 300, 30 });
-        rule->setText(each.text);
+        if (!each.whileEditing)
+            rule->setText(each.text);
         if (each.named)
-            keyboard.nameRule(*rule);
+            keyboard.nameRule(*rule, [holds = each.holds] { return holds; });
+        EXPECT_EQ(keyboard.isNamedRule(*rule), each.named);
         auto& field = *fields[each.field];
         ASSERT_TRUE(driver.tap(&field));
         driver.settle();
@@ -650,13 +666,25 @@ TEST_F(KeyboardManagerTest, aNamedRuleShowsWholeAtRestAfterAnyFieldAndACaptionDo
         if (each.typed) {
             ASSERT_TRUE(driver.type(&field, each.typed));
         }
+        if (each.whileEditing) {
+            rule->setText(each.text);
+            driver.settle();
+        }
         ASSERT_TRUE(driver.dismissKeyboard());
         driver.settle();
-        if (each.shows) {
+        switch (each.shows) {
+        case Shows::Nothing:
+            EXPECT_EQ(scroll->contentOffset().y, 0) << "nothing moves";
+            break;
+        case Shows::WithTheField:
             EXPECT_LE(bottomOnScreen(*rule), topOnScreen(*bar)) << "the rule shows whole";
             EXPECT_GE(topOnScreen(field), 88) << "with the field";
-        } else {
-            EXPECT_EQ(scroll->contentOffset().y, 0) << "nothing moves";
+            break;
+        case Shows::WithoutTheField:
+            EXPECT_LE(bottomOnScreen(*rule), topOnScreen(*bar)) << "the rule shows whole";
+            EXPECT_GE(topOnScreen(*rule), 88);
+            EXPECT_LT(topOnScreen(field), 88) << "the field gives way to it";
+            break;
         }
         rule->removeFromSuperview();
     }

@@ -158,6 +158,23 @@ std::vector<Known> const keptFindings {
         "the dashboard opens on the overview page, which has no class tiles without holdings (as InvestorOverviewViewController)" },
 };
 
+/// The warnings a scene with fields shows in labels of their own that are no rule of its form, and
+/// why; every other one must be named to the keyboard manager as its form's rule, so that it comes
+/// whole at rest while it holds the form's action. An entry met on no scene fails.
+struct NoFormRule {
+    char const* scene;
+    char const* label;
+    char const* reason;
+};
+std::vector<NoFormRule> const noFormRules {
+    { "ValidatePinViewController", "warningLabel", "the server's reply to a PIN sent; nothing typed waits on it" },
+};
+std::set<size_t>& noFormRulesMet()
+{
+    static std::set<size_t> met;
+    return met;
+}
+
 /// Containers: their screens are scenes of their own.
 std::vector<std::pair<char const*, char const*>> const containers {
     { "Folio", "PageViewController" },
@@ -1229,10 +1246,28 @@ struct Judge {
         return warnings;
     }
 
+    /// Each warning label of its own on a scene with fields names its form's rule, or is listed
+    /// as none.
+    void rulesNamed(std::string const& when)
+    {
+        if (fieldsOf(root()).empty())
+            return;
+        auto const& scene = shown.scene->sceneIdentifier();
+        for (auto* label : standaloneWarningsOf(root())) {
+            auto listed = std::ranges::find_if(noFormRules, [&](NoFormRule const& entry) { return scene == entry.scene && label->name == entry.label; });
+            if (listed != noFormRules.end())
+                noFormRulesMet().insert(static_cast<size_t>(listed - noFormRules.begin()));
+            else if (!services::KeyboardManager::shared().isNamedRule(*label))
+                ADD_FAILURE() << scene << ": " << nameOf(*label) << ", a warning of its own" << when
+                              << ", is neither named to the keyboard manager as its form's rule nor listed in noFormRules";
+        }
+    }
+
     /// With warnings shown: every check, then each field's row hidden and shown again as its
     /// screen would, the rows standing where a fresh pass puts them.
     void withWarnings(std::string const& when)
     {
+        rulesNamed(when.empty() ? "" : " (" + when.substr(0, when.size() - 2) + ")");
         warningsInTurn(when.empty() ? "" : " (" + when.substr(0, when.size() - 2) + ")");
         auto lines = onFieldLines(root());
         auto warnings = warnAll();
@@ -2072,6 +2107,10 @@ TEST(EveryScene, fitsBothPhonesAsTheAppShowsIt)
     for (auto const& entry : cannotShow) {
         if (!passed().skipped.contains({ entry.scene, entry.state }))
             ADD_FAILURE() << "cannotShow names " << entry.scene << " \"" << entry.state << "\", which is no longer passed over";
+    }
+    for (size_t each = 0; each < noFormRules.size(); ++each) {
+        if (!noFormRulesMet().contains(each))
+            ADD_FAILURE() << "noFormRules names " << noFormRules[each].scene << "'s " << noFormRules[each].label << ", which no scene shows";
     }
     expectKnownMet();
 }

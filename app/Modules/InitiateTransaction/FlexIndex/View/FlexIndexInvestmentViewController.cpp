@@ -40,8 +40,12 @@ void FlexIndexInvestmentViewController::viewDidLoad()
     if (auto* page = warningLabel ? dynamic_cast<ui::ScrollView*>(warningLabel->superview()) : nullptr)
         sumRow_.emplace(*page, std::vector<ui::View*> { warningLabel.get() });
     // The sum tells why Save stays grey: it shows whole once the keyboard goes from any field.
-    if (warningLabel)
-        services::KeyboardManager::shared().nameRule(*warningLabel);
+    if (warningLabel) {
+        services::KeyboardManager::shared().nameRule(*warningLabel, [weak = weakSelfAs<FlexIndexInvestmentViewController>()] {
+            auto page = weak.lock();
+            return page && !page->isValid;
+        });
+    }
     fitSumRule();
     if (!viewModel || !viewModel->flexIndexInvestmentModel)
         return;

@@ -58,7 +58,10 @@ void OTMPaymentViewController::viewDidLoad()
     bankInfoView->setHidden(true);
     maxAmountValidationLabel->setHidden(true);
     // The mandate's maximum tells why Proceed stays grey: it shows whole once the keyboard goes.
-    services::KeyboardManager::shared().nameRule(*maxAmountValidationLabel);
+    services::KeyboardManager::shared().nameRule(*maxAmountValidationLabel, [weak = weakSelfAs<OTMPaymentViewController>()] {
+        auto page = weak.lock();
+        return page && page->viewModel && !page->viewModel->maxAmountValidation.value();
+    });
     setProceedEnabled(false);
     if (viewModel)
         amountLabel->setText(viewModel->amount());

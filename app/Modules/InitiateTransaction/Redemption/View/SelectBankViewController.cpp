@@ -100,7 +100,10 @@ void SelectBankViewController::viewDidLoad()
     bankDetailStackView->setHidden(true);
     bankWarningLabel->setTextColor(ui::Color::rgb255(255, 59, 48)); // the system red
     // Why the bank cannot take the payout: it shows whole once the keyboard goes.
-    services::KeyboardManager::shared().nameRule(*bankWarningLabel);
+    services::KeyboardManager::shared().nameRule(*bankWarningLabel, [weak = weakSelfAs<SelectBankViewController>()] {
+        auto page = weak.lock();
+        return page && !page->validity_.value();
+    });
     bankTextField->inputAccessoryView = inputToolbar({ { "Cancel", [this] { pickerViewCancel(); } },
         { "Done", [this] { pickerViewDone(); } } });
     dataBinding();

@@ -82,7 +82,7 @@ std::string SipInstallmentViewController::paymentCode() const
 
 void SipInstallmentViewController::viewDidLoad()
 {
-    ui::ViewController::viewDidLoad();
+    SipPaymentSectionController::viewDidLoad();
     // Where the scene puts the sections, before any warning moved them.
     switchRowTop_ = sipTopUpButtonConatinerView->frame().minY();
     topUpTop_ = sipTopUpContainerView->frame().minY();

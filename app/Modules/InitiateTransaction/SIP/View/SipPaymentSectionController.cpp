@@ -30,6 +30,22 @@ SipPaymentSectionController::SipPaymentSectionController()
 
 SipPaymentSectionController::~SipPaymentSectionController() = default;
 
+void SipPaymentSectionController::viewDidLoad()
+{
+    ui::ViewController::viewDidLoad();
+    // The mandate's limits tell why the form cannot go on while they hold it (they say something
+    // only then): they show whole once the keyboard goes.
+    auto holds = [weak = weakSelfAs<SipPaymentSectionController>()] {
+        auto page = weak.lock();
+        return page && !page->paymentIsValid;
+    };
+    auto& keyboard = services::KeyboardManager::shared();
+    for (ui::Label* rule : { maxAmountValidationLabel.get(), otmExpiryDateValidationLabel.get() }) {
+        if (rule)
+            keyboard.nameRule(*rule, holds);
+    }
+}
+
 void SipPaymentSectionController::setUpPaymentView()
 {
     if (paymentViewModel)
@@ -41,11 +57,6 @@ void SipPaymentSectionController::setUpPaymentView()
     selectBankTextField->inputAccessoryView
         = inputToolbar({ { "Cancel", [this] { bankSelectionCancel(); } }, { "Done", [this] { bankSelectionDone(); } } });
     otmView->setHidden(true);
-    // The mandate's limits tell why the form cannot go on: they show whole once the keyboard goes.
-    for (ui::Label* rule : { maxAmountValidationLabel.get(), otmExpiryDateValidationLabel.get() }) {
-        if (rule)
-            services::KeyboardManager::shared().nameRule(*rule);
-    }
     showOTMOption();
     paymentDataBinding();
     fetchOTMBankList();
@@ -83,6 +94,7 @@ void SipPaymentSectionController::paymentDataBinding()
         .subscribe([this](PaymentModeEnum) {
             bankList();
             otmView->setHidden(true);
+            showMandateRules();
         })
         .disposed(disposeBag);
     vm.allFieldValid
@@ -91,18 +103,22 @@ void SipPaymentSectionController::paymentDataBinding()
             paymentValidityChanged();
         })
         .disposed(disposeBag);
-    vm.maxAmountValidation.asObservable()
-        .subscribe([this](bool covered) {
-            maxAmountValidationLabel->setText(
-                covered ? "" : store::localizedString("You can not proceed with this bank, Please choose other bank/payment option"));
-        })
-        .disposed(disposeBag);
-    vm.otmExpiryDateValidation.asObservable()
-        .subscribe([this](bool covered) {
-            otmExpiryDateValidationLabel->setText(covered ? "" : store::localizedString("Selected date is greater than OTM expiry date."));
-            otmExpiryDateValidationLabel->setHidden(covered);
-        })
-        .disposed(disposeBag);
+    vm.maxAmountValidation.asObservable().subscribe([this](bool) { showMandateRules(); }).disposed(disposeBag);
+    vm.otmExpiryDateValidation.asObservable().subscribe([this](bool) { showMandateRules(); }).disposed(disposeBag);
+}
+
+void SipPaymentSectionController::showMandateRules()
+{
+    // Both judge a one-time mandate: by e-mandate neither says anything. The refusal keeps its
+    // place in the bank's warning room, which a hidden line would give up.
+    auto const& vm = *paymentViewModel;
+    bool otm = vm.paymentMode.value() == PaymentModeEnum::otm;
+    bool refused = otm && !vm.maxAmountValidation.value();
+    bool expires = otm && !vm.otmExpiryDateValidation.value();
+    maxAmountValidationLabel->setText(
+        refused ? store::localizedString("You can not proceed with this bank, Please choose other bank/payment option") : "");
+    otmExpiryDateValidationLabel->setText(expires ? store::localizedString("Selected date is greater than OTM expiry date.") : "");
+    otmExpiryDateValidationLabel->setHidden(!expires);
 }
 
 void SipPaymentSectionController::showOTMOption()

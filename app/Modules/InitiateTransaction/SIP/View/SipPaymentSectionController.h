@@ -61,6 +61,8 @@ public:
     std::shared_ptr<MakeSIPTransactionAPI> sipAPI;
     std::shared_ptr<MakePurchaseTransactionAPI> purchaseAPI;
 
+    /// Names the mandate's rules to the keyboard manager.
+    void viewDidLoad() override;
     /// The picker, its Cancel/Done bar, the bindings and the OTM list.
     void setUpPaymentView();
     /// The OTM option only with mandates to offer.
@@ -96,6 +98,8 @@ protected:
 
 private:
     void paymentDataBinding();
+    /// The mandate's two rules show in the OTM mode only.
+    void showMandateRules();
     /// The current option's list.
     std::optional<std::vector<BankNameViewModel>> const& currentList() const;
 

@@ -418,52 +418,65 @@ TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleShowsWholeOnceTheKeyboardGoes)
 }
 
 // Shares adding up to 95 and the levels typed; then the page scrolled up to the levels, and each
-// level tapped, typed again and Done: the sum's rule, which a level does not set again, shows whole
-// above the bar at rest, whichever level was typed, wherever it fits with that level between the
-// page's top and the bar (on the small phone the first level and the rule do not: the level stays
-// in sight).
+// level tapped, typed again and Done: the sum's rule, which a level does not set again and which
+// holds Save back, shows whole above the bar at rest whichever level was typed, with that level
+// wherever they fit together between the page's top and the bar (on the small phone the first level
+// and the rule do not: the level gives way). With the shares adding up to 100 the rule says nothing
+// and the page rests where the level's own need put it.
 TEST_P(FlexIndexSumOnAPhoneTest, theSumsRuleShowsWholeAtRestAfterEachLevelIsTypedAgain)
 {
-    auto wizard = instantiate<MakeFlexIndexViewController>(AppStoryboard::flexIndex);
-    auto* page = openInvestmentPage(wizard, /*flexible=*/true);
-    ASSERT_NE(page, nullptr);
-    auto* form = dynamic_cast<ui::ScrollView*>(page->warningLabel->superview());
-    ASSERT_NE(form, nullptr);
-    auto levels = levelsOf(*page);
-    std::array<char const*, 4> const levelTexts { "30000", "31000", "32000", "33000" };
-    typeFour(sharesOf(*page), { "40", "30", "15", "10" });
-    typeFour(levels, levelTexts);
-    ASSERT_TRUE(driver.dismissKeyboard());
-    settle();
-    ASSERT_EQ(page->warningLabel->text().value_or(""), "Sum of all installments should be 100");
-    double pagesTop = test::frameInWindow(*wizard->pageViewController->view()).minY();
-    auto barTop = [&wizard] { return test::frameInWindow(*wizard->bottomView).minY(); };
-    for (size_t index = 0; index < levels.size(); ++index) {
-        auto* level = levels[index];
-        SCOPED_TRACE(level->name);
-        // The investor scrolls up to the levels, no farther than the level needs to clear the bar.
-        form->setContentOffset({ 0, 0 });
-        if (double under = test::frameInWindow(*level).maxY() + 10 - barTop(); under > 0)
-            form->setContentOffset({ 0, under });
-        settle();
-        double span = test::frameInWindow(*page->warningLabel).maxY() - (test::frameInWindow(*level).minY() - FormRows::captionRise);
-        bool fits = span + 20 <= barTop() - pagesTop;
-        ASSERT_TRUE(driver.tap(level));
-        settle();
-        driver.clear(level);
-        ASSERT_TRUE(driver.type(level, levelTexts[index]));
-        settle();
+    for (bool holds : { true, false }) {
+        SCOPED_TRACE(holds ? "the sum 95" : "the sum 100");
+        auto wizard = instantiate<MakeFlexIndexViewController>(AppStoryboard::flexIndex);
+        auto* page = openInvestmentPage(wizard, /*flexible=*/true);
+        ASSERT_NE(page, nullptr);
+        auto* form = dynamic_cast<ui::ScrollView*>(page->warningLabel->superview());
+        ASSERT_NE(form, nullptr);
+        auto levels = levelsOf(*page);
+        std::array<char const*, 4> const levelTexts { "30000", "31000", "32000", "33000" };
+        typeFour(sharesOf(*page), { "40", "30", holds ? "15" : "20", "10" });
+        typeFour(levels, levelTexts);
         ASSERT_TRUE(driver.dismissKeyboard());
         settle();
-        if (fits) {
+        ASSERT_EQ(page->warningLabel->text().value_or(""), holds ? "Sum of all installments should be 100" : "");
+        if (holds) {
+            ASSERT_FALSE(validity.lastReport()) << "the sum holds Save back";
+        }
+        double pagesTop = test::frameInWindow(*wizard->pageViewController->view()).minY();
+        auto barTop = [&wizard] { return test::frameInWindow(*wizard->bottomView).minY(); };
+        for (size_t index = 0; index < levels.size(); ++index) {
+            auto* level = levels[index];
+            SCOPED_TRACE(level->name);
+            // The investor scrolls up to the levels, no farther than the level needs to clear the bar.
+            form->setContentOffset({ 0, 0 });
+            if (double under = test::frameInWindow(*level).maxY() + 10 - barTop(); under > 0)
+                form->setContentOffset({ 0, under });
+            settle();
+            double span = test::frameInWindow(*page->warningLabel).maxY() - (test::frameInWindow(*level).minY() - FormRows::captionRise);
+            bool fits = span + 20 <= barTop() - pagesTop;
+            ASSERT_TRUE(driver.tap(level));
+            settle();
+            driver.clear(level);
+            ASSERT_TRUE(driver.type(level, levelTexts[index]));
+            settle();
+            double editing = form->contentOffset().y;
+            ASSERT_TRUE(driver.dismissKeyboard());
+            settle();
+            if (!holds) {
+                EXPECT_LE(form->contentOffset().y, editing + 0.5) << "the page rests where the level put it";
+                EXPECT_GE(test::frameInWindow(*level).minY() - FormRows::captionRise, pagesTop);
+                continue;
+            }
             auto rule = test::frameInWindow(*page->warningLabel);
             EXPECT_LE(rule.maxY(), barTop()) << "the rule stands whole above the bar";
             EXPECT_GE(rule.minY(), pagesTop);
-        } else {
-            EXPECT_TRUE(GetParam().height < 600 && index == 0) << "only the small phone's first level is that far from the rule";
+            if (fits) {
+                EXPECT_GE(test::frameInWindow(*level).minY() - FormRows::captionRise, pagesTop) << "with the level typed";
+                EXPECT_LE(test::frameInWindow(*level).maxY(), barTop());
+            } else {
+                EXPECT_TRUE(GetParam().height < 600 && index == 0) << "only the small phone's first level is that far from the rule";
+            }
         }
-        EXPECT_GE(test::frameInWindow(*level).minY() - FormRows::captionRise, pagesTop) << "with the level typed";
-        EXPECT_LE(test::frameInWindow(*level).maxY(), barTop());
     }
 }
 

@@ -474,51 +474,95 @@ TEST_P(SipInstallmentOnAPhoneTest, anotherFrequencyTakesTheAmountsWordsWithIt)
     }
 }
 
-// With the mandate refusing the amount and the top-up on, each top-up amount typed (with the
-// page scrolled no farther than the field needs) and Done: the mandate's refusal under the bank,
-// which a top-up amount does not set again, shows whole at rest wherever it fits with the field.
-TEST_P(SipInstallmentOnAPhoneTest, theMandatesRefusalShowsWholeAtRestAfterATopUpAmount)
+// The top-up on, and each field of the form edited in turn, the page first scrolled no farther than
+// the field needs, then Done: in the OTM mode a mandate's rule that holds Review back (its maximum
+// under the amount, its expiry before the dates), which the field does not set again, shows whole
+// at rest, with the field wherever they fit together, else without it. In the e-mandate mode
+// neither rule shows, whichever mode came first, and the page rests where the field put it.
+TEST_P(SipInstallmentOnAPhoneTest, aMandatesRuleShowsWholeAtRestOnlyWhileItHoldsReview)
 {
-    auto page = showPage();
-    page->viewModel->schemeValidationModel = SipSchemeValidationModel::fromDict(
-        Dict::parse(R"({"monMinAmt":500,"monAmtMultiples":100,"topupMinAmt":100,"topupAmtMultples":1})"));
-    ASSERT_TRUE(driver.tap(page->otmButton));
-    settle();
-    completeInstalments(*page);
-    chooseBank(*page, 0);
-    replaceText(page->investmentAmountTextField, "100100");
-    ASSERT_TRUE(driver.dismissKeyboard());
-    settle();
-    ASSERT_TRUE(driver.tap(page->sipTopUp));
-    settle();
-    auto& rule = *page->maxAmountValidationLabel;
-    ASSERT_EQ(rule.text(), "You can not proceed with this bank, Please choose other bank/payment option");
-    auto* scroll = page->scrollView.get();
-    double top = test::frameInWindow(*scroll).minY();
-    double foot = test::frameInWindow(*scroll).maxY();
-    int shown = 0;
-    for (auto* field : { page->sipTopUpView->sipAmountTextField.get(), page->sipTopUpView->sipCapAmountTextField.get() }) {
-        SCOPED_TRACE(field->name);
-        scroll->setContentOffset({ 0, 0 });
-        if (double under = test::frameInWindow(*field).maxY() + 10 - foot; under > 0)
-            scroll->setContentOffset({ 0, under });
-        settle();
-        double span = test::frameInWindow(rule).maxY() - (test::frameInWindow(*field).minY() - FormRows::captionRise);
-        bool fits = span + 20 <= foot - top;
-        ASSERT_TRUE(driver.tap(field));
-        settle();
-        ASSERT_TRUE(driver.type(field, "500"));
+    auto maximum = [](SipInstallmentViewController& page) { return page.maxAmountValidationLabel.get(); };
+    auto expiry = [](SipInstallmentViewController& page) { return page.otmExpiryDateValidationLabel.get(); };
+    struct Road {
+        char const* why;
+        bool otm;
+        int bank;
+        char const* amount;
+        bool otmFirst;
+        std::function<ui::Label*(SipInstallmentViewController&)> rule;
+        char const* says;
+    } const roads[] = {
+        { "the mandate's maximum", true, 0, "100100", false, maximum,
+            "You can not proceed with this bank, Please choose other bank/payment option" },
+        { "the mandate's expiry", true, 2, "1000", false, expiry, "Selected date is greater than OTM expiry date." },
+        { "an e-mandate bank", false, 0, "100100", false, nullptr, "" },
+        { "an e-mandate bank after a mandate expiring early", false, 0, "1000", true, nullptr, "" },
+    };
+    for (auto const& road : roads) {
+        SCOPED_TRACE(road.why);
+        auto page = showPage();
+        page->viewModel->schemeValidationModel = SipSchemeValidationModel::fromDict(
+            Dict::parse(R"({"monMinAmt":500,"monAmtMultiples":100,"topupMinAmt":100,"topupAmtMultples":1})"));
+        if (road.otm || road.otmFirst) {
+            ASSERT_TRUE(driver.tap(page->otmButton));
+            settle();
+        }
+        completeInstalments(*page);
+        if (road.otmFirst) {
+            chooseBank(*page, 2);
+            ASSERT_FALSE(page->otmExpiryDateValidationLabel->isHidden());
+            ASSERT_FALSE(page->otmExpiryDateValidationLabel->text().value_or("").empty());
+            ASSERT_TRUE(driver.tap(page->eMandateButton));
+            settle();
+        }
+        chooseBank(*page, road.bank);
+        replaceText(page->investmentAmountTextField, road.amount);
         ASSERT_TRUE(driver.dismissKeyboard());
         settle();
-        if (fits) {
-            ++shown;
-            EXPECT_LE(test::frameInWindow(rule).maxY(), foot) << "the refusal shows whole";
-            EXPECT_GE(test::frameInWindow(rule).minY(), top);
+        ASSERT_TRUE(driver.tap(page->sipTopUp));
+        settle();
+        auto* rule = road.rule ? road.rule(*page) : nullptr;
+        if (rule) {
+            ASSERT_EQ(rule->text(), road.says);
+            ASSERT_FALSE(rule->isHidden());
+        } else {
+            EXPECT_EQ(page->maxAmountValidationLabel->text(), "") << "no mandate's maximum for an e-mandate bank";
+            EXPECT_TRUE(page->otmExpiryDateValidationLabel->isHidden()) << "nor its expiry";
+            EXPECT_EQ(page->otmExpiryDateValidationLabel->text(), "");
         }
-        EXPECT_GE(test::frameInWindow(*field).minY() - FormRows::captionRise, top) << "with the field typed";
-        EXPECT_LE(test::frameInWindow(*field).maxY(), foot);
+        auto* scroll = page->scrollView.get();
+        double top = test::frameInWindow(*scroll).minY();
+        double foot = test::frameInWindow(*scroll).maxY();
+        auto& form = *page->sipTopUpView;
+        for (auto* field : { page->investmentAmountTextField.get(), form.sipAmountTextField.get(), form.sipCapAmountTextField.get() }) {
+            SCOPED_TRACE(field->name);
+            scroll->setContentOffset({ 0, 0 });
+            if (double under = test::frameInWindow(*field).maxY() + 10 - foot; under > 0)
+                scroll->setContentOffset({ 0, under });
+            settle();
+            bool fits = !rule
+                || test::frameInWindow(*rule).maxY() - (test::frameInWindow(*field).minY() - FormRows::captionRise) + 20 <= foot - top;
+            ASSERT_TRUE(driver.tap(field));
+            settle();
+            driver.clear(field);
+            ASSERT_TRUE(driver.type(field, field == page->investmentAmountTextField.get() ? road.amount : "500"));
+            settle();
+            double editing = scroll->contentOffset().y;
+            ASSERT_TRUE(driver.dismissKeyboard());
+            settle();
+            if (rule) {
+                EXPECT_FALSE(validity.lastReport()) << "Review stays grey";
+                EXPECT_LE(test::frameInWindow(*rule).maxY(), foot) << "the rule shows whole";
+                EXPECT_GE(test::frameInWindow(*rule).minY(), top);
+            } else {
+                EXPECT_LE(scroll->contentOffset().y, editing + 0.5) << "the page rests where the field put it";
+            }
+            if (fits) {
+                EXPECT_GE(test::frameInWindow(*field).minY() - FormRows::captionRise, top) << "with the field typed";
+                EXPECT_LE(test::frameInWindow(*field).maxY(), foot);
+            }
+        }
     }
-    EXPECT_TRUE(shown > 0 || GetParam().height < 600) << "on the tall phone the cap amount and the refusal fit together";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SipInstallmentOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);

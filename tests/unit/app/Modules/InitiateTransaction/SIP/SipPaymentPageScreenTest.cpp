@@ -110,8 +110,16 @@ TEST_F(SipPaymentPageScreenTest, anEMandateBankCompletesThePaymentPart)
 TEST_F(SipPaymentPageScreenTest, aMandateMustCoverTheAmountAndTheDates)
 {
     auto page = showPage();
+    // Both rules judge a one-time mandate: neither says anything by an e-mandate bank.
+    auto rulesHidden = [&page] {
+        return page->maxAmountValidationLabel->text().value_or("").empty() && page->otmExpiryDateValidationLabel->isHidden()
+            && page->otmExpiryDateValidationLabel->text().value_or("").empty();
+    };
+    EXPECT_TRUE(rulesHidden());
     ASSERT_TRUE(driver.tap(page->otmButton));
     settle();
+    EXPECT_EQ(page->maxAmountValidationLabel->text(), "You can not proceed with this bank, Please choose other bank/payment option")
+        << "no mandate chosen yet";
     chooseBank(*page, 0);
     EXPECT_FALSE(page->otmView->isHidden());
     EXPECT_EQ(page->accountNoLabel->text(), "501");
@@ -123,7 +131,13 @@ TEST_F(SipPaymentPageScreenTest, aMandateMustCoverTheAmountAndTheDates)
 
     chooseBank(*page, 1);
     EXPECT_EQ(page->otmExpiryDateValidationLabel->text(), "Selected date is greater than OTM expiry date.");
+    EXPECT_FALSE(page->otmExpiryDateValidationLabel->isHidden());
     EXPECT_FALSE(validity.lastReport());
+    ASSERT_TRUE(driver.tap(page->eMandateButton));
+    settle();
+    EXPECT_TRUE(rulesHidden()) << "an expiry judged in the OTM mode";
+    ASSERT_TRUE(driver.tap(page->otmButton));
+    settle();
 
     // The host raises the amount over the first mandate's limit: choosing it again checks it.
     page->paymentViewModel->investAmount = 5000.01;
@@ -134,6 +148,7 @@ TEST_F(SipPaymentPageScreenTest, aMandateMustCoverTheAmountAndTheDates)
     ASSERT_TRUE(driver.tap(page->eMandateButton));
     settle();
     EXPECT_TRUE(page->otmView->isHidden()) << "the e-mandate shows no mandate details";
+    EXPECT_TRUE(rulesHidden()) << "nor its rules";
     EXPECT_EQ(page->selectBankTextField->text(), "");
 }
 
