@@ -2,6 +2,7 @@
 // sign in and where its logs are, and stops both on Ctrl-C.
 import assert from "node:assert/strict";
 import fs from "node:fs";
+import net from "node:net";
 import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
@@ -42,3 +43,38 @@ for (const { name, from, logs } of starts) {
     await assert.rejects(fetch(match[1]), "the app is stopped");
   });
 }
+
+// Whether a process takes connections on the loopback `port`.
+function listening(port) {
+  return new Promise((resolve) => {
+    const socket = net.connect(port, "127.0.0.1", () => { socket.destroy(); resolve(true); });
+    socket.on("error", () => resolve(false));
+  });
+}
+
+// The app's process on `port`, as /proc lists it.
+function appProcess(port) {
+  for (const pid of fs.readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+    const args = (() => { try { return fs.readFileSync(`/proc/${pid}/cmdline`, "utf8").split("\0"); } catch { return []; } })();
+    if (args[0]?.endsWith("plenwick-investors") && args.includes("--port") && args[args.indexOf("--port") + 1] === String(port)) return Number(pid);
+  }
+  return null;
+}
+
+test("the demo tells when the app ends by itself, stops the server and fails", async () => {
+  const [port, serverPort] = [await freePort(), await freePort()];
+  const run = temporaryFolder("run-demo");
+  const { child } = await startProcess(path.join(sourceDir, "scripts", "run-demo"), [buildDir], /Press Ctrl-C to stop\./,
+    { timeoutMs: 60000, detached: true, env: { PORT: String(port), SERVER_PORT: String(serverPort), RUN_DIR: run } });
+  let printed = "";
+  child.stderr.on("data", (chunk) => { printed += chunk.toString(); });
+  const ended = new Promise((resolve) => child.once("exit", resolve));
+  const app = appProcess(port);
+  assert.ok(app, "the app runs");
+  assert.equal(await listening(serverPort), true, "the server runs");
+  process.kill(app, "SIGTERM");
+  assert.equal(await ended, 1);
+  assert.ok(printed.includes(`run-demo: a process ended by itself; see ${run}/server.log and ${run}/app.log`), printed);
+  assert.equal(await listening(serverPort), false, "the server is stopped");
+});
+
