@@ -930,7 +930,7 @@ function drawPicker(element, view) {
     if (column.dataset.rows !== rowsKey) {
       // Other rows: a turn of the old ones chooses nothing among them.
       clearTimeout(column.restTimer);
-      Object.assign(column, { restTimer: null, turned: false, felt: -Infinity });
+      Object.assign(column, { restTimer: null, turned: false, felt: -Infinity, restTop: 0 });
       column.dataset.rows = rowsKey;
       column.textContent = "";
       column.appendChild(Object.assign(document.createElement("div"), { className: "pad" }));
@@ -959,14 +959,18 @@ function wheelColumn(element, componentIndex) {
   column.component = componentIndex;
   column.felt = -Infinity;    // when the person last moved it (the mouse wheel, a drag)
   column.placed = -Infinity;  // when the page last scrolled it itself
+  column.restTop = 0;         // where it last rested
   const felt = () => { column.felt = performance.now(); };
   column.addEventListener("wheel", felt, { passive: true });
   column.addEventListener("pointerdown", () => { column.pressed = true; }, true);
   column.addEventListener("touchmove", felt, { passive: true });
   column.addEventListener("scroll", () => {
     // The page's own scrolling (a redraw, a snap) is no turn; the person's goes on through its
-    // momentum and the browser's snapping to a row.
-    const byPerson = column.pressed || (column.felt > column.placed && performance.now() - column.felt < 1000);
+    // momentum and the browser's snapping to a row. A column moved half a row or more from where
+    // it rested was turned, however it was scrolled (a drag, the keyboard, a test's driver).
+    const halfRow = pickerRowHeight(column) / 2;
+    const byPerson = column.pressed || (column.felt > column.placed && performance.now() - column.felt < 1000)
+      || (halfRow > 0 && Math.abs(column.scrollTop - column.restTop) >= halfRow);
     if (!byPerson) return;
     felt();
     column.turned = true;
@@ -1010,6 +1014,7 @@ function comeToRest(element, column) {
   const row = bandRow(column);
   if (row < 0 || !column.isConnected || !element.view) return;
   placeColumn(column, row);
+  column.restTop = column.scrollTop;
   const box = column.getBoundingClientRect();
   asClick(1, () => act({ action: "selectPickerRow", view: element.view.id, row, component: column.component }),
     { clientX: box.left + box.width / 2, clientY: box.top + box.height / 2 });
@@ -1028,6 +1033,11 @@ function columnRows(column) {
 }
 
 // The row whose middle is nearest the band across the column's middle; -1 without rows.
+function pickerRowHeight(column) {
+  const first = column.querySelector(":scope > .row");
+  return first ? first.offsetHeight : 0;
+}
+
 function bandRow(column) {
   const rows = columnRows(column);
   if (!rows.length || !rows[0].offsetHeight) return -1;
@@ -1040,6 +1050,7 @@ function placeColumn(column, row) {
   const cell = columnRows(column)[row];
   if (!cell) return;
   const top = cell.offsetTop + cell.offsetHeight / 2 - column.clientHeight / 2;
+  column.restTop = top;
   if (Math.abs(column.scrollTop - top) < 1) return;
   column.placed = performance.now();
   column.scrollTop = top;
