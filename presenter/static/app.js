@@ -1014,7 +1014,6 @@ function comeToRest(element, column) {
   const row = bandRow(column);
   if (row < 0 || !column.isConnected || !element.view) return;
   placeColumn(column, row);
-  column.restTop = column.scrollTop;
   const box = column.getBoundingClientRect();
   asClick(1, () => act({ action: "selectPickerRow", view: element.view.id, row, component: column.component }),
     { clientX: box.left + box.width / 2, clientY: box.top + box.height / 2 });
@@ -1032,12 +1031,12 @@ function columnRows(column) {
   return column.querySelectorAll(":scope > .row");
 }
 
-// The row whose middle is nearest the band across the column's middle; -1 without rows.
 function pickerRowHeight(column) {
   const first = column.querySelector(":scope > .row");
   return first ? first.offsetHeight : 0;
 }
 
+// The row at the band across the column's middle; -1 without rows.
 function bandRow(column) {
   const rows = columnRows(column);
   if (!rows.length || !rows[0].offsetHeight) return -1;
