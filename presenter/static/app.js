@@ -60,6 +60,7 @@ function screenPoint(event) {
 // Runs `handler` as the answer to a person's click (`clickCount` as the browser counts it);
 // `event`, the pointer's, tells where it was made (a key has no such point).
 function asClick(clickCount, handler, event, key = false) {
+  settleWheels();
   clicking = noteClick(clickCount || 1, screenPoint(event), key);
   try {
     handler();
@@ -916,30 +917,146 @@ function drawProgress(element, view) {
   bar.style.background = view.tintColor;
 }
 
+// A wheel: each component a column that the mouse wheel or a drag scrolls freely, as a finger
+// spins the phone's wheel. Where a column the person turned comes to rest, the row at its band is
+// chosen, as a click on that row chooses it; until then the app's row stays the chosen one, and
+// the page puts the column back on it whenever the app's choice and the band differ.
 function drawPicker(element, view) {
   const part = content(element, "picker");
-  const key = JSON.stringify(view.components);
-  if (part.dataset.key === key) return;
-  part.dataset.key = key;
-  part.textContent = "";
+  while (part.children.length > view.components.length) part.lastElementChild.remove();
   view.components.forEach((component, componentIndex) => {
-    const column = document.createElement("div");
-    column.className = "component";
-    column.appendChild(Object.assign(document.createElement("div"), { className: "pad" }));
-    component.rows.forEach((title, row) => {
-      const cell = document.createElement("div");
-      cell.className = row === component.selected ? "row selected" : "row";
-      cell.textContent = title;
-      onOwnClick(cell, () => act({ action: "selectPickerRow", view: view.id, row, component: componentIndex }));
-      column.appendChild(cell);
-    });
-    column.appendChild(Object.assign(document.createElement("div"), { className: "pad" }));
-    part.appendChild(column);
+    const column = part.children[componentIndex] || part.appendChild(wheelColumn(element, componentIndex));
+    const rowsKey = JSON.stringify(component.rows);
+    if (column.dataset.rows !== rowsKey) {
+      // Other rows: a turn of the old ones chooses nothing among them.
+      clearTimeout(column.restTimer);
+      Object.assign(column, { restTimer: null, turned: false, felt: -Infinity, restTop: 0 });
+      column.dataset.rows = rowsKey;
+      column.textContent = "";
+      column.appendChild(Object.assign(document.createElement("div"), { className: "pad" }));
+      component.rows.forEach((title, row) => {
+        const cell = document.createElement("div");
+        cell.className = "row";
+        cell.textContent = title;
+        onOwnClick(cell, () => act({ action: "selectPickerRow", view: element.view.id, row, component: componentIndex }));
+        column.appendChild(cell);
+      });
+      column.appendChild(Object.assign(document.createElement("div"), { className: "pad" }));
+    }
+    column.chosen = component.selected;
+    if (turning(column)) return;
+    markRow(column, component.selected);
+    // Laid out only once the element is in the page.
     requestAnimationFrame(() => {
-      const selected = column.querySelector(".selected");
-      if (selected) column.scrollTop = selected.offsetTop - column.clientHeight / 2 + 16;
+      if (!turning(column) && column.isConnected && bandRow(column) !== column.chosen) placeColumn(column, column.chosen);
     });
   });
+}
+
+function wheelColumn(element, componentIndex) {
+  const column = document.createElement("div");
+  column.className = "component";
+  column.component = componentIndex;
+  column.felt = -Infinity;    // when the person last moved it (the mouse wheel, a drag)
+  column.placed = -Infinity;  // when the page last scrolled it itself
+  column.restTop = 0;         // where it last rested
+  const felt = () => { column.felt = performance.now(); };
+  column.addEventListener("wheel", felt, { passive: true });
+  column.addEventListener("pointerdown", () => { column.pressed = true; }, true);
+  column.addEventListener("touchmove", felt, { passive: true });
+  column.addEventListener("scroll", () => {
+    // The page's own scrolling (a redraw, a snap) is no turn; the person's goes on through its
+    // momentum and the browser's snapping to a row. A column moved half a row or more from where
+    // it rested was turned, however it was scrolled (a drag, the keyboard, a test's driver).
+    const halfRow = pickerRowHeight(column) / 2;
+    const byPerson = column.pressed || (column.felt > column.placed && performance.now() - column.felt < 1000)
+      || (halfRow > 0 && Math.abs(column.scrollTop - column.restTop) >= halfRow);
+    if (!byPerson) return;
+    felt();
+    column.turned = true;
+    markRow(column, bandRow(column));
+    restLater(element, column);
+  });
+  return column;
+}
+
+// A finger lifted off a column it scrolled lets it run on to its rest.
+function liftFromWheels() {
+  for (const column of document.querySelectorAll("#phone .picker .component")) {
+    if (!column.pressed) continue;
+    column.pressed = false;
+    if (column.turned) {
+      column.felt = performance.now();
+      restLater(column.closest(".view"), column);
+    }
+  }
+}
+document.addEventListener("pointerup", liftFromWheels, true);
+document.addEventListener("pointercancel", liftFromWheels, true);
+
+const wheelRestMs = 150;
+
+function restLater(element, column) {
+  clearTimeout(column.restTimer);
+  column.restTimer = setTimeout(() => comeToRest(element, column), wheelRestMs);
+}
+
+function turning(column) {
+  return !!column.pressed || !!column.restTimer || performance.now() - column.felt < wheelRestMs;
+}
+
+// The column stopped: it snaps to the row at its band, and that row is the person's turn.
+function comeToRest(element, column) {
+  clearTimeout(column.restTimer);
+  column.restTimer = null;
+  if (column.pressed || !column.turned) return;
+  column.turned = false;
+  const row = bandRow(column);
+  if (row < 0 || !column.isConnected || !element.view) return;
+  placeColumn(column, row);
+  const box = column.getBoundingClientRect();
+  asClick(1, () => act({ action: "selectPickerRow", view: element.view.id, row, component: column.component }),
+    { clientX: box.left + box.width / 2, clientY: box.top + box.height / 2 });
+}
+
+// A wheel still turning when the person goes on (Done, another control, a key) stops where it
+// is first: the row at its band is chosen before what follows acts.
+function settleWheels() {
+  for (const column of document.querySelectorAll("#phone .picker .component")) {
+    if (column.restTimer || (column.turned && !column.pressed)) comeToRest(column.closest(".view"), column);
+  }
+}
+
+function columnRows(column) {
+  return column.querySelectorAll(":scope > .row");
+}
+
+function pickerRowHeight(column) {
+  const first = column.querySelector(":scope > .row");
+  return first ? first.offsetHeight : 0;
+}
+
+// The row at the band across the column's middle; -1 without rows.
+function bandRow(column) {
+  const rows = columnRows(column);
+  if (!rows.length || !rows[0].offsetHeight) return -1;
+  const middle = column.scrollTop + column.clientHeight / 2;
+  const row = Math.floor((middle - rows[0].offsetTop) / rows[0].offsetHeight);
+  return Math.max(0, Math.min(rows.length - 1, row));
+}
+
+function placeColumn(column, row) {
+  const cell = columnRows(column)[row];
+  if (!cell) return;
+  const top = cell.offsetTop + cell.offsetHeight / 2 - column.clientHeight / 2;
+  column.restTop = top;
+  if (Math.abs(column.scrollTop - top) < 1) return;
+  column.placed = performance.now();
+  column.scrollTop = top;
+}
+
+function markRow(column, row) {
+  columnRows(column).forEach((cell, index) => cell.classList.toggle("selected", index === row));
 }
 
 const monthNames = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
@@ -1262,14 +1379,18 @@ document.getElementById("phone").addEventListener("scroll", (event) => {
 }, true);
 
 document.getElementById("phone").addEventListener("wheel", (event) => {
+  // A wheel's column turns under it (drawPicker), not the page around it.
+  if (event.target.closest && event.target.closest(".picker .component")) return;
   const element = viewElementAt(event.target);
   if (element && scrollBy(element, event.deltaX, event.deltaY)) event.preventDefault();
 }, { passive: false });
 
-// Escape ends the editing as a tap elsewhere does: a wheel's shown row is not chosen (the bar's
-// Done chooses it).
+// Escape ends the editing as a tap elsewhere does: the row a wheel opened on is not chosen (the
+// bar's Done chooses it); a turn made before it was.
 document.addEventListener("keydown", (event) => {
-  if (event.key === "Escape") act({ action: "endEditing" });
+  if (event.key !== "Escape") return;
+  settleWheels();
+  act({ action: "endEditing" });
 });
 document.addEventListener("selectionchange", keepSelectionToTheEditedField);
 

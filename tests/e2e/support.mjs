@@ -30,10 +30,11 @@ export function freePort() {
   });
 }
 
-// Spawns a program and waits for a line of its output that matches `ready`.
-export function startProcess(program, args, ready, { timeoutMs = 20000, env = {} } = {}) {
+// Spawns a program and waits for a line of its output that matches `ready`; `detached` puts it at
+// the head of a process group of its own, as a terminal puts the command it runs.
+export function startProcess(program, args, ready, { timeoutMs = 20000, env = {}, cwd = undefined, detached = false } = {}) {
   return new Promise((resolve, reject) => {
-    const child = spawn(program, args, { env: { ...process.env, ...env }, stdio: ["ignore", "pipe", "pipe"] });
+    const child = spawn(program, args, { env: { ...process.env, ...env }, cwd, detached, stdio: ["ignore", "pipe", "pipe"] });
     let output = "";
     const timer = setTimeout(() => {
       child.kill("SIGTERM");

@@ -120,6 +120,14 @@ test("a person uses the fixture screen with the mouse and the keyboard", async (
     assert.equal(await plan.evaluate((input) => input.selectionEnd - input.selectionStart), 0, `nothing selected in the field, ${round}`);
   }
   await shoot("picker-double-clicked");
+  // The mouse wheel turns it: where the column comes to rest the row at its band is chosen, as a
+  // click on it would be, with no Done; past its end the column rests on its last row.
+  const planShows = (text) => page.waitForFunction((held) => document.querySelector('[data-name="planField"] input').value === held, text);
+  for (const [dy, plan] of [[32, "Bonus"], [-400, "Growth"]]) {
+    await page.locator("#keyboard .picker .component").hover();
+    await page.mouse.wheel(0, dy);
+    await assert.doesNotReject(planShows(plan), `turned by ${dy}: ${plan}`);
+  }
   await page.getByRole("button", { name: "Done" }).click();
 
   // A date typed into the date wheel digit by digit: the page reports the year as it grows

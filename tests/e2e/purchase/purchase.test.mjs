@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, clickInText, doubleClick, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, signIn, startWalk,
+  boxOnScreen, clickInText, doubleClick, inSight, pastIntroduction, payoutBanks, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, signIn, startWalk,
   typeInto, view, waitForView,
 } from "../support.mjs";
 
@@ -74,6 +74,12 @@ async function searchForScheme(page, schemeName) {
   assert.equal(await search.inputValue(), "large cap");
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => !document.activeElement?.closest('#phone [data-name="searchBar"]'));
+}
+
+// The mouse wheel over the wheel's column, `dy` points down.
+async function turnWheel(page, dy) {
+  await page.locator('#phone [data-type="PickerView"] .component').first().hover();
+  await page.mouse.wheel(0, dy);
 }
 
 async function buyByNetBanking(page, url, shoot, size) {
@@ -234,8 +240,35 @@ async function buyByNetBanking(page, url, shoot, size) {
     await view(page, "bankTextField").locator("input").click();
     await page.locator('#phone [data-type="PickerView"] .row').first().waitFor();
   }
+  // A click on a row turns the wheel to it, and Done writes it.
+  const bank = view(page, "bankTextField").locator("input");
+  const fieldShows = (name, text) => page.waitForFunction(([field, held]) =>
+    document.querySelector(`#phone [data-name="${field}"] input`)?.value === held, [name, text]);
   await page.locator('#phone [data-type="PickerView"] .row').nth(1).click();
-  await page.locator("#phone").getByText("Done", { exact: true }).first().click();
+  await barButton("Done").click();
+  await fieldShows("bankTextField", "Kaveri Bank");
+  // The mouse wheel turns it as a finger does: the row at the band where the column comes to rest
+  // is chosen, snapped to the band, and Done takes it, not the row the wheel opened on.
+  await bank.click();
+  await turnWheel(page, 32);
+  const band = page.locator("#phone .picker .row.selected");
+  await band.filter({ hasText: /^Other Banks$/ }).waitFor();
+  await page.waitForTimeout(400);
+  const [rowBox, wheelBox] = [await boxOnScreen(page, band), await boxOnScreen(page, page.locator('#phone [data-type="PickerView"]'))];
+  assert.ok(Math.abs(rowBox.y + rowBox.height / 2 - (wheelBox.y + wheelBox.height / 2)) < 1, `the row rests on the band: ${JSON.stringify({ rowBox, wheelBox })}`);
+  await shoot("bank-turned", { fit: false });
+  await barButton("Done").click();
+  await fieldShows("bankTextField", "Other Banks");
+  // Up past the top to the investor's own bank, and Done at once, the wheel still settling: Done
+  // takes the row at the band, and its account wheel follows.
+  await bank.click();
+  await turnWheel(page, -400);
+  await barButton("Done").click();
+  await fieldShows("bankTextField", "Harbour Bank");
+  const account = payoutBanks(investor.folios[0].folioNumber).find((each) => each.bankCode === "HDF").accountNumber;
+  await page.locator('#phone [data-type="PickerView"] .row').filter({ hasText: account }).waitFor();
+  await barButton("Done").click();
+  await fieldShows("accNumberField", account);
   await view(page, "checkButton").click();
   await shoot("netbanking");
   await onScreen(page, size, "bankTextField", "declarationLabel", "proceedButton");
