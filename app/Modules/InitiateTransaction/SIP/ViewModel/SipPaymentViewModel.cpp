@@ -90,12 +90,15 @@ void SipPaymentViewModel::validateExpiryDate()
     auto expiry = dates.convertStringToDate(otmExpiryDate);
     if (!expiry)
         return;
+    // Judged afresh from the dates now chosen: a date taken back leaves no stale refusal.
+    bool covered = true;
     if (auto start = dates.convertStringToDate(sipStartDate))
-        otmExpiryDateValidation.setValue(*expiry >= *start);
-    if (otmExpiryDateValidation.value()) {
+        covered = *expiry >= *start;
+    if (covered) {
         if (auto end = dates.convertStringToDate(sipEndDate))
-            otmExpiryDateValidation.setValue(*expiry >= *end);
+            covered = *expiry >= *end;
     }
+    otmExpiryDateValidation.setValue(covered);
 }
 
 rx::Observable<OTMBankListReply> SipPaymentViewModel::otmBankList(std::shared_ptr<MakePurchaseTransactionAPI> const& API) const

@@ -106,6 +106,11 @@ TEST(SipPaymentRulesTest, aMandateMustCoverTheAmountAndTheDates)
     vm.sipEndDate = "06-Dec-2040";
     vm.validateExpiryDate();
     EXPECT_FALSE(vm.otmExpiryDateValidation.value());
+    vm.sipStartDate.reset();
+    vm.sipEndDate.reset();
+    vm.validateExpiryDate();
+    EXPECT_TRUE(vm.otmExpiryDateValidation.value()) << "no date chosen is no date past the expiry";
+    vm.sipStartDate = "05-Jul-2025";
     vm.sipEndDate = "05-Dec-2040";
     vm.validateExpiryDate();
     EXPECT_TRUE(valid.values().back());
