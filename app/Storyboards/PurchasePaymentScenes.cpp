@@ -25,6 +25,7 @@
 #include "platform/ui/SceneBuilder.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Storyboard.h"
+#include "platform/ui/TextMetric.h"
 #include "platform/ui/WebView.h"
 
 #include <initializer_list>
@@ -154,13 +155,28 @@ void layoutZORVFundsPayment(ZORVFundsPaymentViewController& vc, ui::SceneBuilder
     });
 }
 
-LightContentLabel* otmDetailRow(ui::SceneBuilder& b, ui::StackView* stack, std::string name, std::string caption, double y)
+// A mandate's reference: its UMRN runs to 20 characters.
+constexpr int umrnLength = 20;
+
+/// A caption with its value beside it, on a row 28 points tall; a value given more `lines` breaks
+/// onto the next anywhere (a reference has no spaces) rather than losing its end, its row and its
+/// caption growing with it.
+LightContentLabel* otmDetailRow(ui::SceneBuilder& b, ui::StackView* stack, std::string name, std::string caption, double y, int lines = 1)
 {
     double width = stack->bounds().width();
     auto* row = b.add<ui::View>(name + "Row", { 0, y, width, 28 }, stack);
     auto* title = b.add<LightContentLabel>(name + "Caption", { 0, 2, 140, 24 }, row);
     title->setText(std::move(caption));
-    return b.add<LightContentLabel>(std::move(name), { 144, 2, width - 144, 24 }, row);
+    auto* value = b.add<LightContentLabel>(std::move(name), { 144, 2, width - 144, 24 }, row);
+    if (lines > 1) {
+        double tall = ui::textSize("0", value->font(), -1, 1).height * lines;
+        value->setNumberOfLines(lines);
+        value->setLineBreakMode(ui::LineBreakMode::ByCharWrapping);
+        value->setFrame({ 144, 2, width - 144, tall });
+        title->setFrame({ 0, 2, 140, tall });
+        row->setFrame({ 0, y, width, tall + 4 });
+    }
+    return value;
 }
 
 void layoutOTMPayment(OTMPaymentViewController& vc, ui::SceneBuilder& b)
@@ -172,11 +188,16 @@ void layoutOTMPayment(OTMPaymentViewController& vc, ui::SceneBuilder& b)
     vc.bankTextField = paymentField(b, "bankTextField", "Select Bank", 62, page);
     // Past the bank's warning room: nothing moves as its warning comes and goes.
     double info = belowWarningRoom(*vc.bankTextField);
-    double shift = info - 132;
     vc.bankInfoView = b.add<ui::StackView>("bankInfoView", { margin, info, inner, 84 }, page);
     vc.maxAmountLabel = otmDetailRow(b, vc.bankInfoView, "maxAmountLabel", "Maximum Amount", 0);
-    vc.umrnNoLabel = otmDetailRow(b, vc.bankInfoView, "umrnNoLabel", "UMRN", 28);
-    vc.expiryDateLabel = otmDetailRow(b, vc.bankInfoView, "expiryDateLabel", "Expiry Date", 56);
+    // The number is what the bank knows the mandate by: where one line does not hold it, two do.
+    bool narrow = ui::textSize(std::string(umrnLength, '0'), vc.maxAmountLabel->font(), -1, 1).width > vc.maxAmountLabel->bounds().width();
+    vc.umrnNoLabel = otmDetailRow(b, vc.bankInfoView, "umrnNoLabel", "UMRN", 28, narrow ? 2 : 1);
+    double expiry = vc.umrnNoLabel->superview()->frame().maxY();
+    vc.expiryDateLabel = otmDetailRow(b, vc.bankInfoView, "expiryDateLabel", "Expiry Date", expiry);
+    vc.bankInfoView->setFrame({ margin, info, inner, expiry + 28 });
+    // What follows keeps its distance under the rows.
+    double shift = info - 132 + (expiry - 56);
     vc.maxAmountValidationLabel = b.add<ui::Label>("maxAmountValidationLabel", { margin, 222 + shift, inner, 44 }, page);
     vc.maxAmountValidationLabel->setNumberOfLines(0);
     vc.maxAmountValidationLabel->setFont(AppFonts::regular(12));

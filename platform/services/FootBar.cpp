@@ -41,15 +41,15 @@ bool isBarShaped(ui::View const& part, ui::View const& holder)
         return false;
     ui::Rect box = part.frame();
     ui::Rect room = holder.bounds();
-    return box.height() > 0 && box.height() <= room.height() / 2 && holdsAction(part) && !holdsScroller(part);
+    return box.height() > 0 && box.height() <= room.height() / 2 && box.width() >= room.width() / 2 && holdsAction(part)
+        && !holdsScroller(part);
 }
 
 bool standsOn(double bottom, double foot) { return bottom >= foot - footBarMargin && bottom <= foot + 1; }
 
 bool isFootBar(ui::View const& part, ui::View const& holder)
 {
-    return isBarShaped(part, holder) && part.frame().width() >= holder.bounds().width() / 2
-        && standsOn(part.frame().maxY(), holder.bounds().height());
+    return isBarShaped(part, holder) && standsOn(part.frame().maxY(), holder.bounds().height());
 }
 
 }

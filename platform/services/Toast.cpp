@@ -5,11 +5,15 @@
 #include "platform/services/FootBar.h"
 #include "platform/services/KeyboardManager.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBar.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/TextMetric.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowLayers.h"
@@ -119,13 +123,22 @@ ui::View const* visiblePage(ui::WindowLayers const& walk)
     return nullptr;
 }
 
-// The lowest line a toast at the bottom, spanning `left` to `right`, may reach on `host`: clear of
-// the screen's foot, of a tab bar shown there, of a floating button shown in its span (a toast
-// takes no touches, so over the button it would also let a tap on its words open the button's
-// menu), of the keyboard's parts, and of each bar of the visible page or sheet in its span that
-// stands on the foot of the page in sight: the screen's, or the keyboard's top, where a bar
-// rides while a field edits.
-double bottomLimit(ui::View& host, double left, double right)
+// Whether `view` is a button or a link (a control a person taps, not a field).
+bool isAction(ui::View const& view)
+{
+    return dynamic_cast<ui::Control const*>(&view) && !dynamic_cast<ui::TextField const*>(&view)
+        && !dynamic_cast<ui::TextView const*>(&view);
+}
+
+// The lowest line a toast at the bottom, spanning `left` to `right` and `height` tall, may reach
+// on `host`: clear of the screen's foot, of a tab bar shown there, of a floating button shown in
+// its span (a toast takes no touches, so over the button it would also let a tap on its words
+// open the button's menu), of the keyboard's parts, and of the actions at the foot of the visible
+// page or sheet read as one block: each bar standing on the foot of the page in sight (the
+// screen's, or the keyboard's top, where a bar rides while a field edits), and the buttons and
+// links outside scrolled content stacked above, which the toast would otherwise cover (a Proceed
+// over a Logout link).
+double bottomLimit(ui::View& host, double left, double right, double height)
 {
     double const foot = host.bounds().maxY();
     double limit = foot - bottomInset;
@@ -142,10 +155,17 @@ double bottomLimit(ui::View& host, double left, double right)
     auto inSpan = [&](ui::Rect box) { return box.minX() - edgeMargin < right && box.maxX() + edgeMargin > left; };
     auto onScreen = [&](ui::View const& view) { return ui::Rect(view.convert({ 0, 0 }, window), view.frame().size); };
     ui::View const* page = visiblePage(walk);
-    // Each view with whether it lies on the visible page.
-    std::vector<std::pair<ui::View*, bool>> pending { { window, false } };
+    double floatingTop = limit;
+    std::vector<ui::Rect> bars;
+    std::vector<ui::Rect> actions;
+    struct Pending {
+        ui::View* view;
+        bool onPage;   // on the visible page
+        bool scrolled; // in a scroll view's content
+    };
+    std::vector<Pending> pending { { window, false, false } };
     while (!pending.empty()) {
-        auto [view, onPage] = pending.back();
+        auto [view, onPage, scrolled] = pending.back();
         pending.pop_back();
         if (dynamic_cast<services::Toast*>(view) || ui::WindowLayers::isUnseen(*view))
             continue;
@@ -156,23 +176,42 @@ double bottomLimit(ui::View& host, double left, double right)
         }
         if (dynamic_cast<FloatingActionButton*>(view)) {
             if (walk.isShown(view) && inSpan(onScreen(*view)))
-                limit = std::min(limit, onScreen(*view).minY());
+                floatingTop = std::min(floatingTop, onScreen(*view).minY());
             continue;
         }
         onPage = onPage || view == page;
+        bool scrolls = scrolled || dynamic_cast<ui::ScrollView*>(view);
         for (auto const& child : view->subviews()) {
-            if (onPage) {
+            if (onPage && !ui::WindowLayers::isUnseen(*child)) {
                 auto box = onScreen(*child);
                 if ((standsOn(box.maxY(), foot) || standsOn(box.maxY(), keyboardTop)) && isBarShaped(*child, *view)) {
-                    if (inSpan(box))
-                        limit = std::min(limit, box.minY());
+                    bars.push_back(box);
                     continue;
                 }
+                if (!scrolls && isAction(*child) && box.maxY() <= keyboardTop + 1)
+                    actions.push_back(box);
             }
-            pending.emplace_back(child.get(), onPage);
+            pending.push_back({ child.get(), onPage, scrolls });
         }
     }
-    return limit;
+    limit = std::min(limit, floatingTop);
+    for (auto const& bar : bars) {
+        if (inSpan(bar))
+            limit = std::min(limit, bar.minY());
+    }
+    // Stood there, the toast must cover no button or link outside scrolled content nor come within
+    // its margin of one: it goes above them, as far up as the screen has room for it.
+    double const highest = host.bounds().minY() + 2 * edgeMargin + height;
+    for (;;) {
+        double above = limit;
+        for (auto const& action : actions) {
+            if (inSpan(action) && action.minY() < limit && action.maxY() > limit - 2 * edgeMargin - height && action.minY() >= highest)
+                above = std::min(above, action.minY());
+        }
+        if (above == limit)
+            return limit;
+        limit = above;
+    }
 }
 
 // Toasts lie over every screen and overlay but an alert, which lies over them with its dimming
@@ -273,7 +312,7 @@ void Toast::place()
         y = bounds.midY() - frame.height() / 2;
         break;
     case ToastPosition::Bottom:
-        y = bottomLimit(*host, x, x + frame.width()) - edgeMargin - frame.height();
+        y = bottomLimit(*host, x, x + frame.width(), frame.height()) - edgeMargin - frame.height();
         break;
     }
     // Older toasts still up at this position keep their place; a newer one goes beside them.

@@ -21,12 +21,16 @@ enum class ToastPosition { Top, Center, Bottom };
 ///
 /// A toast at the bottom stands 16 points clear of the screen's foot (less the home strip), of a
 /// tab bar shown there, of a floating button shown across its width, of the keyboard's parts, and
-/// of the topmost view in its span standing on the foot of the page or sheet in sight (not an
-/// alert), read from the views: a part no taller than half of its holder that holds an action and
-/// no list (FootBar's isBarShaped: a wizard's bar, a sheet's Done, a pair of buttons), whose
-/// bottom lies on the screen's foot or the keyboard's top (a bar riding over it) or within 24
-/// points above; not a background or container filling the page, nor a list's rows. While it is
-/// up it looks again every 0.1 s and follows what comes, goes or moves below it.
+/// of the actions at the foot of the page or sheet in sight (not an alert), read from the views
+/// as one block: each bar standing on the screen's foot or the keyboard's top (a bar riding over
+/// it) or within 24 points above (FootBar's isBarShaped: a part at most half as tall and at least
+/// half as wide as its holder that holds an action and no list; not a background or container
+/// filling the page, nor a button beside a field), and the buttons and links outside scrolled
+/// content stacked above them that it would otherwise cover or come within 16 points of (a
+/// Proceed over a Logout link). It clears the block's parts in its span, as far up as the screen
+/// has room for it under a 16-point margin; a block taller than that leaves it above the highest
+/// of its parts it has room to clear.
+/// While it is up it looks again every 0.1 s and follows what comes, goes or moves below it.
 ///
 /// Toasts shown while others are still up appear at once: a newer toast at the same position
 /// stands above (or, at the top, below) the older ones instead of covering them; one with the same

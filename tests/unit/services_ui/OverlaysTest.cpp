@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -416,6 +418,94 @@ TEST_F(OverlaysTest, aToastAtTheBottomStandsClearOfTheBarAtTheFootOfThePageInSig
     clock.advance(2.5);
     screen->dismiss(false);
     clock.runUntilIdle();
+}
+
+// The actions at a page's foot read as one block: a Proceed standing over a Logout link lifts the
+// toast above both, on either phone and for one line or two; a button 40 points wide beside a
+// field in a scrolled form, riding on the keyboard's top with its field, is no bar; and a column
+// of buttons up to the top leaves the toast above those it has room to clear, whole on the screen.
+TEST_F(OverlaysTest, aToastStandsClearOfTheActionsStackedAtThePagesFoot)
+{
+    std::string const longMessage = "Your request could not be completed right now. Please try again after some time.";
+    for (auto size : { ui::Size { 375, 812 }, ui::Size { 320, 568 } }) {
+        Phone sized(size);
+        double const width = size.width;
+        double const height = size.height;
+        for (auto const& message : { std::string("Transaction saved successfully"), longMessage }) {
+            SCOPED_TRACE(testing::Message() << width << " x " << height << ", " << message);
+            auto show = [&](ui::View& page) {
+                auto toast = services::Toast::toastViewForMessage(message);
+                services::Toast::showToast(page, toast, 2.5, services::ToastPosition::Bottom);
+                return toast;
+            };
+            auto button = [](ui::View& holder, ui::Rect frame) {
+                auto made = std::make_shared<ui::Button>(frame);
+                holder.addSubview(made);
+                return made;
+            };
+            {
+                ui::Window phone(ui::Rect(0, 0, width, height));
+                auto entry = std::make_shared<ui::ViewController>();
+                phone.setRootViewController(entry);
+                phone.makeKeyAndVisible();
+                auto self = button(*entry->view(), { 24, 170, width - 48, 48 });
+                auto proceed = button(*entry->view(), { 24, height - 128, width - 48, 48 });
+                auto logout = button(*entry->view(), { 24, height - 72, width - 48, 48 });
+                clock.runUntilIdle();
+                auto toast = show(*entry->view());
+                EXPECT_DOUBLE_EQ(toast->frame().maxY(), height - 128 - 16) << "above Proceed, not only the Logout link";
+                for (auto const* action : { self.get(), proceed.get(), logout.get() })
+                    EXPECT_FALSE(toast->frame().intersects(action->frame())) << "over none of the page's actions";
+                clock.advance(2.5);
+            }
+            {
+                ui::Window phone(ui::Rect(0, 0, width, height));
+                auto form = std::make_shared<ui::ViewController>();
+                phone.setRootViewController(form);
+                phone.makeKeyAndVisible();
+                double const keyboardTop = height - 216 - 44;
+                auto scroll = std::make_shared<ui::ScrollView>(ui::Rect(0, 88, width, height - 88));
+                scroll->setContentSize({ width, height - 88 });
+                form->view()->addSubview(scroll);
+                auto step = std::make_shared<ui::View>(ui::Rect(0, 0, width, height - 88));
+                scroll->addSubview(step);
+                double const row = keyboardTop - 88 - 60;
+                auto field = std::make_shared<ui::TextField>(ui::Rect(24, row, width - 92, 40));
+                field->inputView = std::make_shared<ui::View>(ui::Rect(0, 0, width, 216));
+                step->addSubview(field);
+                auto calendar = button(*step, { width - 64, row, 40, 40 });
+                clock.runUntilIdle();
+                ASSERT_TRUE(field->becomeFirstResponder());
+                clock.runUntilIdle();
+                double const bottom = calendar->convert({ 0, 40 }, &phone).y;
+                ASSERT_GE(bottom, keyboardTop - 24) << "the button stands on the keyboard's top";
+                ASSERT_LE(bottom, keyboardTop);
+                auto toast = show(*form->view());
+                EXPECT_DOUBLE_EQ(toast->frame().maxY(), keyboardTop - 16) << "the button beside the field is no bar";
+                field->resignFirstResponder();
+                clock.advance(2.5);
+            }
+            {
+                ui::Window phone(ui::Rect(0, 0, width, height));
+                auto menu = std::make_shared<ui::ViewController>();
+                phone.setRootViewController(menu);
+                phone.makeKeyAndVisible();
+                std::vector<double> tops;
+                for (double top = height - 72; top >= 0; top -= 56) {
+                    button(*menu->view(), { 24, top, width - 48, 48 });
+                    tops.push_back(top);
+                }
+                clock.runUntilIdle();
+                auto toast = show(*menu->view());
+                double const roomFor = 16 + toast->frame().height() + 16;
+                auto highest = std::ranges::find_if(tops, [&](double top) { return top < roomFor; });
+                ASSERT_NE(highest, tops.begin());
+                EXPECT_DOUBLE_EQ(toast->frame().maxY(), *std::prev(highest) - 16) << "above the buttons it has room to clear";
+                EXPECT_GE(toast->frame().minY(), 16) << "whole on the screen";
+                clock.advance(2.5);
+            }
+        }
+    }
 }
 
 // A toast lies over every screen and overlay but an alert: one shown while an alert is up goes

@@ -2472,10 +2472,61 @@ std::vector<ui::View*> toastFootStands(ui::View& root, double foot, double scree
     return stands;
 }
 
+/// Whether `view` lies in the content of a scroll view (a list's rows, a scrolled form).
+bool inScrolledContent(ui::View const& view)
+{
+    for (auto const* each = view.superview(); each; each = each->superview()) {
+        if (dynamic_cast<ui::ScrollView const*>(each))
+            return true;
+    }
+    return false;
+}
+
+/// The buttons and links a person sees outside the scene's scrolled content, above `sightFoot`
+/// (the keyboard's top while a field edits): a field's own buttons scroll with it, and those under
+/// the keyboard are out of sight.
+std::vector<Part> actionsOutsideScrolledContent(ui::View& root, double sightFoot)
+{
+    std::vector<Part> actions;
+    for (auto const& part : partsOf(root)) {
+        bool typed = dynamic_cast<ui::TextField*>(part.view) || dynamic_cast<ui::TextView*>(part.view);
+        auto drawn = intersection(part.box, part.clip);
+        if (part.isControl && !typed && !drawn.isEmpty() && drawn.maxY() <= sightFoot + 1 && !inScrolledContent(*part.view))
+            actions.push_back(part);
+    }
+    return actions;
+}
+
+/// Those of `actions` at the scene's foot, read as one block: those whose bottom lies on
+/// `sightFoot` or up to 24 points above it (above the home strip where the sight ends at the
+/// screen's foot), and those stacked above them with no more than 24 points between.
+std::vector<Part> footBlockOf(std::vector<Part> actions, double sightFoot, double strip)
+{
+    std::vector<Part> block;
+    double top = sightFoot - strip;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto each = actions.begin(); each != actions.end(); ++each) {
+            auto drawn = intersection(each->box, each->clip);
+            if (drawn.maxY() >= top - 24 && drawn.minY() < top) {
+                top = std::min(top, drawn.minY());
+                block.push_back(*each);
+                actions.erase(each);
+                grew = true;
+                break;
+            }
+        }
+    }
+    return block;
+}
+
 /// Shows a toast over the scene and judges it against what `stands` draw above `sightFoot` (the
-/// keyboard's top while a field edits): 16 points above the parts in its span, near them unless
-/// the floating button lifts it, and whole on the screen.
-void judgeToastOver(ShownScene const& shown, std::vector<ui::View*> const& stands, double sightFoot, std::string const& state,
+/// keyboard's top while a field edits) and the buttons and links at its foot: 16 points above the
+/// parts in its span, and above each button or link outside the scrolled content it would then
+/// cover or come within 16 points of; no higher than that unless the floating button lifts it;
+/// over none of the foot's buttons and links where the screen has room above them; whole on the
+/// screen.
+void judgeToastOver(ShownScene const& shown, std::vector<ui::View*> const& stands, double sightFoot, double strip, std::string const& state,
     std::vector<std::string>& faults)
 {
     auto& window = shown.app->window();
@@ -2484,30 +2535,61 @@ void judgeToastOver(ShownScene const& shown, std::vector<ui::View*> const& stand
         if (isToast(*overlay))
             overlay->removeFromSuperview();
     }
+    auto actions = actionsOutsideScrolledContent(shown.root(), sightFoot);
+    auto block = footBlockOf(actions, sightFoot, strip);
     for (auto const* message : { "Transaction saved successfully",
              "Your request could not be completed right now. Please try again after some time." }) {
         auto toast = services::Toast::toastViewForMessage(message);
         services::Toast::showToast(shown.root(), toast, 2.5, services::ToastPosition::Bottom);
         shown.app->env().clock.advance(0.2);
         auto box = test::frameInWindow(*toast);
-        double top = sightFoot;
+        double top = sightFoot - strip;
         std::string under = "the foot";
+        // A button or link within 16 points beside the toast counts as under it too.
+        auto inSpan = [&](ui::Rect drawn, double beside = 0) {
+            return !drawn.isEmpty() && drawn.maxX() > box.minX() - beside && drawn.minX() < box.maxX() + beside;
+        };
+        auto lower = [&](double line, std::string const& name) {
+            if (line < top) {
+                top = line;
+                under = name;
+            }
+        };
         for (auto const& part : partsOf(shown.root())) {
             auto drawn = intersection(part.box, part.clip);
             bool onStand = std::ranges::any_of(stands, [&](ui::View* stand) { return part.view->isDescendant(*stand); });
-            if (onStand && part.draws && !part.list && !drawn.isEmpty() && drawn.maxX() > box.minX() && drawn.minX() < box.maxX()
-                && drawn.minY() < top) {
-                top = drawn.minY();
-                under = part.name;
+            if (onStand && part.draws && !part.list && inSpan(drawn))
+                lower(drawn.minY(), part.name);
+        }
+        for (auto const& action : block) {
+            if (auto drawn = intersection(action.box, action.clip); inSpan(drawn, 16))
+                lower(drawn.minY(), action.name);
+        }
+        auto roomUnder = [&](double line) { return line - 16 - box.height() >= 16; };
+        for (bool lifted = true; lifted && roomUnder(top);) {
+            lifted = false;
+            for (auto const& action : actions) {
+                auto drawn = intersection(action.box, action.clip);
+                if (inSpan(drawn, 16) && drawn.minY() < top && drawn.maxY() > top - 32 - box.height() && roomUnder(drawn.minY())) {
+                    lower(drawn.minY(), action.name);
+                    lifted = true;
+                }
             }
         }
         auto* button = shown.floatingButton();
         bool lifted = button && seen(*button);
+        bool room = roomUnder(top);
         std::string where = say("a toast {} {}", { quoted(message), state });
-        if (box.maxY() > top - 16 + 1e-6)
+        if (!room)
+            std::cout << "[ no room  ] " << where << " over " << under << " (top " << rounded(top) << ")\n";
+        else if (box.maxY() > top - 16 + 1e-6)
             faults.push_back(say("{} reaches {}, less than 16 above {} (top {})", { where, rounded(box.maxY()), under, rounded(top) }));
         else if (!lifted && box.maxY() < top - 16 - 24)
             faults.push_back(say("{} stands at {}, far above {} (top {})", { where, rounded(box.maxY()), under, rounded(top) }));
+        for (auto const& action : block) {
+            if (room && !intersection(intersection(action.box, action.clip), box).isEmpty())
+                faults.push_back(say("{} covers {} at the foot", { where, action.name }));
+        }
         if (box.minY() < 0 || box.minX() < 0 || box.maxX() > window.bounds().width())
             faults.push_back(say("{} is not whole on the screen ({}, {} to {}, {})",
                 { where, rounded(box.minX()), rounded(box.minY()), rounded(box.maxX()), rounded(box.maxY()) }));
@@ -2515,10 +2597,11 @@ void judgeToastOver(ShownScene const& shown, std::vector<ui::View*> const& stand
     }
 }
 
-/// A toast at the bottom over every scene with a bar at its foot stands clear of that bar, whole
-/// on the screen, on both phones: as the scene shows, and with its first field edited (the bar
-/// riding over the keyboard's parts).
-TEST(EveryScene, aToastStandsClearOfTheBarAtTheFootOnBothPhones)
+/// A toast at the bottom over every scene, on both phones, as the scene shows and with its first
+/// field edited (a bar at its foot riding over the keyboard's parts): whole on the screen, 16
+/// points clear of the bar at its foot and of the buttons and links stacked at its foot outside
+/// its scrolled content, over none of them, and no farther up than that asks.
+TEST(EveryScene, aToastStandsClearOfTheActionsAtTheFootOnBothPhones)
 {
     Pictures pictures;
     HostBoard hosts;
@@ -2526,7 +2609,7 @@ TEST(EveryScene, aToastStandsClearOfTheBarAtTheFootOnBothPhones)
     for (auto size : test::phoneSizes) {
         test::PhoneScreen phone(size);
         SignedInApp app(answerLookups);
-        size_t barred = 0, edited = 0;
+        size_t judged = 0, barred = 0, stacked = 0, edited = 0;
         for (auto const& [board, identifier] : hosts.scenes()) {
             if (auto const* entry = unjudged(board, identifier); entry && !entry->check)
                 continue;
@@ -2535,31 +2618,36 @@ TEST(EveryScene, aToastStandsClearOfTheBarAtTheFootOnBothPhones)
                 continue;
             app.window().endEditing(true);
             app.env().clock.runUntilIdle();
+            ++judged;
             double height = app.window().bounds().height();
+            double foot = shown->foot();
+            // The home strip lies on the screen's foot, not on a tab bar's top.
+            double strip = foot < height ? 0 : 34;
             auto stands = toastFootStands(shown->root(), height, height);
-            if (double foot = shown->foot(); foot < height)
+            if (foot < height)
                 std::ranges::copy(toastFootStands(shown->root(), foot, height), std::back_inserter(stands));
-            if (!stands.empty()) {
-                ++barred;
-                std::vector<std::string> faults;
-                judgeToastOver(*shown, stands, shown->foot(), "as the scene shows", faults);
-                // A field that opens a list or an alert in place of the keyboard leaves nothing to judge.
-                auto inputs = inputsOf(shown->root());
-                if (!inputs.empty() && inputs.front()->becomeFirstResponder()) {
-                    app.env().clock.runUntilIdle();
-                    if (shown->onTop() && app.window().currentFirstResponder() == inputs.front()) {
-                        double keyboard = services::KeyboardManager::shared().coveredHeight(*inputs.front());
-                        judgeToastOver(*shown, stands, height - keyboard, "with its first field edited", faults);
-                        ++edited;
-                    }
+            barred += stands.empty() ? 0 : 1;
+            stacked += footBlockOf(actionsOutsideScrolledContent(shown->root(), foot), foot, strip).size() > 1 ? 1 : 0;
+            std::vector<std::string> faults;
+            judgeToastOver(*shown, stands, foot, strip, "as the scene shows", faults);
+            // A field that opens a list or an alert in place of the keyboard leaves nothing to judge.
+            auto inputs = inputsOf(shown->root());
+            if (!inputs.empty() && inputs.front()->becomeFirstResponder()) {
+                app.env().clock.runUntilIdle();
+                if (shown->onTop() && app.window().currentFirstResponder() == inputs.front()) {
+                    double keyboard = services::KeyboardManager::shared().coveredHeight(*inputs.front());
+                    judgeToastOver(*shown, stands, height - keyboard, 0, "with its first field edited", faults);
+                    ++edited;
                 }
-                for (auto const& fault : faults)
-                    ADD_FAILURE() << board << "/" << identifier << " at " << phoneNameOf(size) << ": " << fault;
             }
+            for (auto const& fault : faults)
+                ADD_FAILURE() << board << "/" << identifier << " at " << phoneNameOf(size) << ": " << fault;
             putAway(app);
         }
-        std::cout << "[ toasted  ] " << barred << " scenes with a bar at their foot at " << phoneNameOf(size) << ", " << edited
-                  << " of them with a field edited\n";
+        std::cout << "[ toasted  ] " << judged << " scenes at " << phoneNameOf(size) << ", " << barred << " with a bar at their foot, "
+                  << stacked << " with actions stacked there, " << edited << " with a field edited\n";
+        EXPECT_GT(barred, 0u);
+        EXPECT_GT(stacked, 0u);
         EXPECT_GT(edited, 0u);
     }
 }

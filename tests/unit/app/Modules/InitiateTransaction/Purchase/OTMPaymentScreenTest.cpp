@@ -11,6 +11,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StackView.h"
+#include "platform/ui/TextMetric.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/unit/app/Modules/InitiateTransaction/Purchase/PaymentTestSupport.h"
 
@@ -111,6 +113,46 @@ TEST_F(OTMPaymentScreenTest, aRefusedListIsAskedForAgainWhenTheBankFieldOpens)
     EXPECT_EQ(screen->numberOfRowsInComponent(), 3);
     EXPECT_EQ(screen->titleForRow(1), "Covering Bank");
 }
+
+// A mandate's number shown whole on either phone, the stand-in's and one of the full 20
+// characters: on as many lines as its room holds, the expiry date, the limit's warning (shown for
+// the mandate that does not cover the amount) and the declaration each below what stands above it.
+using OTMOnAPhoneTest = test::OnEachPhone<OTMPaymentScreenTest>;
+
+TEST_P(OTMOnAPhoneTest, theMandatesNumberIsShownWhole)
+{
+    script("/folio/otm", test::envelope(true, "OK", Dict::parse(R"({"bankList":[
+        {"bankName":"Western Co-operative Bank","maxAmount":"25000","omUmrn":"WCBK7000000067890","omExpiryDate":"31-Dec-2029","payoutId":"P8"},
+        {"bankName":"Kaveri Bank","maxAmount":"1000","omUmrn":"KVBL7000000012345678","omExpiryDate":"31-Dec-2030","payoutId":"P9"}]})")));
+    auto screen = showScreen(test::purchaseOf(5000, "EQUITY"));
+    for (int row : { 0, 1 }) {
+        chooseMandate(*screen, row);
+        auto const& label = *screen->umrnNoLabel;
+        std::string number = label.text().value_or("");
+        SCOPED_TRACE(number);
+        ASSERT_EQ(number.size(), row == 0 ? 17u : 20u);
+        auto whole = ui::textSize(number, label.font(), label.bounds().width(), 0);
+        auto held = ui::textSize(number, label.font(), label.bounds().width(), label.numberOfLines());
+        EXPECT_EQ(held.height, whole.height) << "every line of it";
+        EXPECT_LE(whole.height, label.bounds().height() + 0.5) << "in its room";
+        if (label.numberOfLines() == 1)
+            EXPECT_LE(ui::textSize(number, label.font(), -1, 1).width, label.bounds().width() + 0.5) << "on its one line";
+        else
+            EXPECT_EQ(label.lineBreakMode(), ui::LineBreakMode::ByCharWrapping) << "a number has no spaces to break at";
+        auto below = [](ui::View const& upper, ui::View const& lower) {
+            EXPECT_LE(test::frameInWindow(upper).maxY(), test::frameInWindow(lower).minY()) << upper.name << " over " << lower.name;
+        };
+        below(label, *screen->expiryDateLabel);
+        below(*screen->bankInfoView, *screen->checkButton);
+        if (!screen->maxAmountValidationLabel->isHidden()) {
+            below(*screen->bankInfoView, *screen->maxAmountValidationLabel);
+            below(*screen->maxAmountValidationLabel, *screen->checkButton);
+        }
+        EXPECT_LE(screen->expiryDateLabel->superview()->frame().maxY(), screen->bankInfoView->bounds().height()) << "the rows in their view";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, OTMOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 TEST(MandateCoverTest, theLimitMustBePlainAndAtLeastTheAmount)
 {
