@@ -578,7 +578,10 @@ export async function screenFits(page, size, ...names) {
 // the page's foot (the tab bar, a wizard's Save row, a sheet's Done: any view standing on the
 // screen's foot or the keyboard's top, or up to 24 above it, no taller than half the screen,
 // outside the lists, holding a control or a text in the toast's span), of the floating button
-// where it shows, and of the screen's foot.
+// where it shows, and of the screen's foot; over none of the buttons and links at the page's foot
+// outside its scrolled content (those standing on the screen's foot less the home strip, or on the
+// keyboard's top, or up to 24 above it, and those stacked above them no more than 24 apart), where
+// the screen has room for it above them.
 export async function toastFits(page, message) {
   const toast = page.locator('#phone [data-identifier="toast"]').filter({ hasText: message }).first();
   await toast.waitFor();
@@ -606,10 +609,31 @@ export async function toastFits(page, message) {
         && (inner.classList.contains("control") || inner.querySelector(":scope > .text")));
       if (holds && (!bar || rect.top < bar.top)) bar = { top: rect.top, name: part.dataset.name || part.dataset.type };
     }
+    const scrolled = '[data-type="TableView"], [data-type="CollectionView"], [data-type="ScrollView"], [data-type="TextView"]';
+    const sight = Math.min(...feet);
+    let actions = [...document.querySelectorAll('#screen [data-type="Button"]')]
+      .filter((part) => !part.closest(passing) && !part.parentElement.closest(scrolled) && seen(part))
+      .map((part) => ({ rect: part.getBoundingClientRect(), name: part.dataset.name || part.textContent }))
+      .filter(({ rect }) => rect.height > 0 && rect.bottom <= sight + 1);
+    const block = [];
+    let top = sight - (sight === screen.bottom ? 34 : 0);
+    for (let grew = true; grew;) {
+      grew = false;
+      const next = actions.find(({ rect }) => rect.bottom >= top - 24 && rect.top < top);
+      if (next) {
+        block.push(next);
+        actions = actions.filter((action) => action !== next);
+        top = Math.min(top, next.rect.top);
+        grew = true;
+      }
+    }
+    const covered = block.filter(({ rect }) => rect.left < box.right && rect.right > box.left && rect.top < box.bottom && rect.bottom > box.top)
+      .map(({ name }) => name);
     return {
       lines, words: measure.measureText(words).width, left: box.left - screen.left, right: box.right - screen.left,
       bottom: box.bottom - screen.top, width: screen.width, height: screen.height,
       barTop: bar ? bar.top - screen.top : null, bar: bar ? bar.name : null,
+      covered, room: top - 16 - box.height - screen.top >= 16,
     };
   }, message);
   const fault = (what) => new Error(`the toast "${message}" ${what}: ${JSON.stringify(drawn)}`);
@@ -617,6 +641,7 @@ export async function toastFits(page, message) {
   if (drawn.words + 20 < drawn.width - 32 && drawn.lines !== 1) throw fault(`breaks over ${drawn.lines} lines`);
   if (drawn.barTop !== null && drawn.bottom > drawn.barTop - 16 + 0.5) throw fault(`stands less than 16 above ${drawn.bar}`);
   if (drawn.bottom > drawn.height - 34 - 8) throw fault("stands on the screen's foot");
+  if (drawn.room && drawn.covered.length) throw fault(`covers ${drawn.covered.join(", ")} at the page's foot`);
   await clearOfFloatingButton(page, toast, `the toast "${message}"`);
 }
 

@@ -16,7 +16,7 @@ import path from "node:path";
 import { test } from "node:test";
 import {
   boxOnScreen, checkFit, controlServer, demoInvestor, doubleClick, floatingButton, homeTabShown, inSight, onScreen, pastIntroduction, readFixture,
-  screenshotter, scrollOver, serverLog, shown, signIn, sourceDir, startWalk, tableRow, typeInto, view, waitForView,
+  screenshotter, scrollOver, serverLog, shown, signIn, sourceDir, startWalk, tableRow, toastFits, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const { investors } = readFixture("profiles");
@@ -188,6 +188,14 @@ async function createFolio(page, url, { userId, resumed, residency, backAndForth
   await waitForView(page, "proceedButton", 20000);
   await shoot("entry");
   await onScreen(page, size, "selfButton", "minorButton", "proceedButton", "logoutButton");
+  // A failed look for a saved folio says so in a toast clear of Proceed and Logout; Proceed again goes on.
+  await controlServer(walk.stack.server, "/__control/fail", { fault: "malformed", count: 1, path: "/api/v1/folio/newInvestorFolio" });
+  await view(page, "proceedButton").click();
+  const toast = page.locator('#phone [data-identifier="toast"]').first();
+  await toast.waitFor();
+  await toastFits(page, (await toast.textContent()).trim());
+  await shoot("entryFailed");
+  await toast.waitFor({ state: "detached" });
   await view(page, "proceedButton").click();
 
   // Income: in first-login mode Logout stands where Save and Home would.

@@ -1,12 +1,12 @@
 // The demo investor buys a scheme by net banking: from the floating button through the folio,
 // the distributor and scheme pages (the scheme found by name in the list's search bar), the
-// review and the terms, to the gateway's Pay and home; on
-// the tall phone and again on the small one, where every step must fit the screen.
+// review and the terms (looking in on the one-time mandate's page on the way), to the gateway's
+// Pay and home; on the tall phone and again on the small one, where every step must fit the screen.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, clickInText, doubleClick, inSight, pastIntroduction, payoutBanks, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, signIn, startWalk,
-  typeInto, view, waitForView,
+  boxOnScreen, clickInText, doubleClick, inSight, pastIntroduction, payoutBanks, readFixture, screenFits, screenshotter, scrollOver, scrollToEnd,
+  serverLog, signIn, startWalk, typeInto, view, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -188,6 +188,18 @@ async function buyByNetBanking(page, url, shoot, size) {
     const slot = await row(page, mode).boundingBox();
     assert.ok(arrow && arrow.x >= slot.x && arrow.x + arrow.width <= slot.x + slot.width, `${mode}: its arrow sits in the row`);
   }
+  // OTM: the chosen mandate's number shows whole, on two lines where one does not hold it.
+  await row(page, "OTM").click();
+  await waitForView(page, "bankTextField");
+  await view(page, "bankTextField").locator("input").click();
+  await page.locator('#phone [data-type="PickerView"] .row').filter({ hasText: "Western Co-operative Bank" }).first().click();
+  await page.locator("#phone").getByText("Done", { exact: true }).first().click();
+  await phone(page).getByText("WCBK7000000067890", { exact: true }).first().waitFor();
+  await screenFits(page, size, "maxAmountLabel", "umrnNoLabel", "expiryDateLabel");
+  await shoot("otm");
+  await view(page, "backButton").click();
+  await row(page, "NEFT/RTGS").waitFor();
+
   // NEFT/RTGS: a field's warning keeps clear of the next field's caption.
   await row(page, "NEFT/RTGS").click();
   await waitForView(page, "accountNumberField");
