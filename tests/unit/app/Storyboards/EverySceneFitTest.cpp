@@ -2597,10 +2597,10 @@ void judgeToastOver(ShownScene const& shown, std::vector<ui::View*> const& stand
     }
 }
 
-/// A toast at the bottom over every scene, on both phones, as the scene shows and with its first
-/// field edited (a bar at its foot riding over the keyboard's parts): whole on the screen, 16
-/// points clear of the bar at its foot and of the buttons and links stacked at its foot outside
-/// its scrolled content, over none of them, and no farther up than that asks.
+/// A toast at the bottom over every scene, on both phones, as the scene shows, with its first field
+/// edited and with its first wheel up (a bar at its foot riding over the keyboard's parts): whole
+/// on the screen, 16 points clear of the bar at its foot and of the buttons and links stacked at
+/// its foot outside its scrolled content, over none of them, and no farther up than that asks.
 TEST(EveryScene, aToastStandsClearOfTheActionsAtTheFootOnBothPhones)
 {
     Pictures pictures;
@@ -2609,7 +2609,7 @@ TEST(EveryScene, aToastStandsClearOfTheActionsAtTheFootOnBothPhones)
     for (auto size : test::phoneSizes) {
         test::PhoneScreen phone(size);
         SignedInApp app(answerLookups);
-        size_t judged = 0, barred = 0, stacked = 0, edited = 0;
+        size_t judged = 0, barred = 0, stacked = 0, edited = 0, wheelsUp = 0;
         for (auto const& [board, identifier] : hosts.scenes()) {
             if (auto const* entry = unjudged(board, identifier); entry && !entry->check)
                 continue;
@@ -2630,25 +2630,39 @@ TEST(EveryScene, aToastStandsClearOfTheActionsAtTheFootOnBothPhones)
             stacked += footBlockOf(actionsOutsideScrolledContent(shown->root(), foot), foot, strip).size() > 1 ? 1 : 0;
             std::vector<std::string> faults;
             judgeToastOver(*shown, stands, foot, strip, "as the scene shows", faults);
-            // A field that opens a list or an alert in place of the keyboard leaves nothing to judge.
+            // The first field edited, and the first wheel up (a date's wheel, with what stands
+            // beside its field riding on it; a field may make its wheel as it opens). A field that
+            // opens a list or an alert in place of the keyboard leaves nothing to judge.
             auto inputs = inputsOf(shown->root());
-            if (!inputs.empty() && inputs.front()->becomeFirstResponder()) {
+            for (size_t each = 0; each < inputs.size(); ++each) {
+                app.window().endEditing(true);
                 app.env().clock.runUntilIdle();
-                if (shown->onTop() && app.window().currentFirstResponder() == inputs.front()) {
-                    double keyboard = services::KeyboardManager::shared().coveredHeight(*inputs.front());
-                    judgeToastOver(*shown, stands, height - keyboard, 0, "with its first field edited", faults);
-                    ++edited;
-                }
+                if (!shown->onTop())
+                    break;
+                auto* input = inputs[each];
+                if (!input->becomeFirstResponder())
+                    continue;
+                app.env().clock.runUntilIdle();
+                auto* field = dynamic_cast<ui::TextField*>(input);
+                bool wheel = field && field->wheel();
+                if (!shown->onTop() || app.window().currentFirstResponder() != input || (each > 0 && !wheel))
+                    continue;
+                double keyboard = services::KeyboardManager::shared().coveredHeight(*input);
+                judgeToastOver(*shown, stands, height - keyboard, 0, wheel ? "with its first wheel up" : "with its first field edited", faults);
+                ++(wheel ? wheelsUp : edited);
+                if (wheel)
+                    break;
             }
             for (auto const& fault : faults)
                 ADD_FAILURE() << board << "/" << identifier << " at " << phoneNameOf(size) << ": " << fault;
             putAway(app);
         }
         std::cout << "[ toasted  ] " << judged << " scenes at " << phoneNameOf(size) << ", " << barred << " with a bar at their foot, "
-                  << stacked << " with actions stacked there, " << edited << " with a field edited\n";
+                  << stacked << " with actions stacked there, " << edited << " with a field edited, " << wheelsUp << " with a wheel up\n";
         EXPECT_GT(barred, 0u);
         EXPECT_GT(stacked, 0u);
         EXPECT_GT(edited, 0u);
+        EXPECT_GT(wheelsUp, 0u);
     }
 }
 
