@@ -155,7 +155,6 @@ double bottomLimit(ui::View& host, double left, double right, double height)
     auto inSpan = [&](ui::Rect box) { return box.minX() - edgeMargin < right && box.maxX() + edgeMargin > left; };
     auto onScreen = [&](ui::View const& view) { return ui::Rect(view.convert({ 0, 0 }, window), view.frame().size); };
     ui::View const* page = visiblePage(walk);
-    double floatingTop = limit;
     std::vector<ui::Rect> bars;
     std::vector<ui::Rect> actions;
     struct Pending {
@@ -176,7 +175,7 @@ double bottomLimit(ui::View& host, double left, double right, double height)
         }
         if (dynamic_cast<FloatingActionButton*>(view)) {
             if (walk.isShown(view) && inSpan(onScreen(*view)))
-                floatingTop = std::min(floatingTop, onScreen(*view).minY());
+                limit = std::min(limit, onScreen(*view).minY());
             continue;
         }
         onPage = onPage || view == page;
@@ -194,7 +193,6 @@ double bottomLimit(ui::View& host, double left, double right, double height)
             pending.push_back({ child.get(), onPage, scrolls });
         }
     }
-    limit = std::min(limit, floatingTop);
     for (auto const& bar : bars) {
         if (inSpan(bar))
             limit = std::min(limit, bar.minY());
