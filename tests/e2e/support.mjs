@@ -475,6 +475,8 @@ export function controlServer(server, pathName, body) {
       path: pathName,
       method: "POST",
       ca: fs.readFileSync(path.join(server.dataDir, "server-certificate.pem")),
+      // A connection of its own: the server may close an idle kept-alive one as a request goes out.
+      agent: false,
       headers: { "Content-Type": "application/json", "Content-Length": Buffer.byteLength(data) },
     }, (response) => {
       response.resume();
@@ -696,7 +698,7 @@ export async function scrollToEnd(page, name) {
 export function serverLog(server) {
   return new Promise((resolve, reject) => {
     https.get({
-      host: "localhost", port: server.port, path: "/__control/requests",
+      host: "localhost", port: server.port, path: "/__control/requests", agent: false,
       ca: fs.readFileSync(path.join(server.dataDir, "server-certificate.pem")),
     }, (response) => {
       let text = "";

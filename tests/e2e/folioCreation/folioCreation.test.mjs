@@ -122,6 +122,7 @@ function folioRequests(server) {
       port: server.port,
       path: "/__control/requests",
       method: "GET",
+      agent: false,
       ca: fs.readFileSync(path.join(server.dataDir, "server-certificate.pem")),
     }, (response) => {
       let text = "";
