@@ -51,6 +51,7 @@ void FlexIndexTargetViewModel::updateSchemeData(SchemeModel const& schemeModel)
     schemeModelChanged();
     ++targetGeneration_;
     isValidationModelValid.setValue(false);
+    amountText_.clear();
     verdict_.setValue(ValidationResult::empty());
 }
 

@@ -187,7 +187,7 @@ TEST_F(FlexIndexPagesScreenTest, theSourceTakenAsTheTargetKeepsNextGreyAndSaysWh
         auto* list = dynamic_cast<SchemeListViewController*>(stack->topViewController());
         ASSERT_NE(list, nullptr);
         script("/validation/flexIndex", std::move(limits));
-        driver.selectRow(list->tableView, { 0, static_cast<int>(row) });
+        driver.selectRow(list->tableView, { static_cast<int>(row), 0 });
         settle();
     };
     ASSERT_NO_FATAL_FAILURE(take(0, test::envelope(false, refusal, Dict::object())));
@@ -220,9 +220,14 @@ TEST_F(FlexIndexPagesScreenTest, theSourceTakenAsTheTargetKeepsNextGreyAndSaysWh
     EXPECT_EQ(target->amountTextField->warningLabel->text().value_or(""), "Minimum amount should be ₹ 10000.0") << "the new source's limits";
     EXPECT_FALSE(wizard->nextButton->isEnabled());
 
-    ASSERT_NO_FATAL_FAILURE(backAndForth("SRC3", net::FakeReply::failure(net::Error::Kind::CannotConnect)));
+    ASSERT_NO_FATAL_FAILURE(backAndForth("SRC3", net::FakeReply::json("", 500)));
+    ASSERT_TRUE(shell.runUntil([&] {
+        shell.clock.runUntilIdle();
+        return isToastShown("Some error occurred, Please try again.");
+    })) << "the failure reaches the page";
     EXPECT_FALSE(wizard->nextButton->isEnabled()) << "the ask failed";
     shell.clock.advance(5);
+    settle();
     ASSERT_NO_FATAL_FAILURE(backAndForth("SRC3", test::envelope(true, "OK", Dict { { "minAmount", "1000" } })));
     EXPECT_TRUE(wizard->nextButton->isEnabled()) << "the failed ask asked again, and answered";
 
