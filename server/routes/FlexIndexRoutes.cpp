@@ -34,8 +34,12 @@ Dict flexIndexRules(StandInServer const& server, std::string const& folio, std::
     return rules;
 }
 
-/// What a registration must hold: a target open for flex index, an amount within the source's
-/// limits, a mode, and four tranches with levels (and shares adding up to 100 when flexible).
+/// The member of the limits ask and of the registration that names the target.
+constexpr char const* targetMember = "targetScheme";
+
+/// What a registration must hold: a target open for flex index other than the source, an amount
+/// within the source's limits, a mode, and four tranches with levels (and shares adding up to 100
+/// when flexible).
 std::optional<std::string> refusal(StandInServer const& server, Dict const& body)
 {
     auto folio = dict::string(body, "folioNumber").value_or("");
@@ -43,8 +47,12 @@ std::optional<std::string> refusal(StandInServer const& server, Dict const& body
     auto rules = flexIndexRules(server, folio, source);
     if (rules.empty())
         return server.message("flexIndex.json", "noLimits");
-    if (!isTarget(server, dict::string(body, "targetScheme").value_or("")))
+    auto target = dict::string(body, targetMember).value_or("");
+    if (!isTarget(server, target))
         return server.message("flexIndex.json", "unknownTarget");
+    // One folio holds both: the plan would switch units into the scheme they leave.
+    if (intoItsSource(body, "sourceScheme", target))
+        return server.message("flexIndex.json", "sameScheme");
     // The plan switches the source's free units.
     if (auto nothingFree = nothingFreeRefusal(server, folio, source))
         return nothingFree;
@@ -86,6 +94,9 @@ void addFlexIndexRoutes(StandInServer& server)
             auto folio = request.param("folioNo").value_or("");
             if (!ownsFolio(server, userId, folio))
                 return failure(server.message("flexIndex.json", "unknownFolio"));
+            // The target page's ask names its target, which may not be the source asked for.
+            if (intoItsSource(request.params, "schemeCode", request.param(targetMember).value_or("")))
+                return failure(server.message("flexIndex.json", "sameScheme"));
             auto rules = flexIndexRules(server, folio, request.param("schemeCode").value_or(""));
             if (rules.empty())
                 return failure(server.message("flexIndex.json", "noLimits"));

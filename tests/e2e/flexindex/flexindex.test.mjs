@@ -1,14 +1,16 @@
 // The demo investor places a flexible flex-index plan: from the floating button through the
 // distributor, source, target and investment pages, the review and the terms, to the success screen;
-// on the tall phone and on the small one, where the investment page scrolls.
+// on the tall phone and on the small one, where the investment page scrolls. The source itself,
+// taken as the target first, is refused in the server's words and Next stays grey.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrolledRow, signIn, startWalk, typeInto, view,
+  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrolledRow, signIn, startWalk, toastFits, typeInto, view,
   waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
+const flexIndex = readFixture("flexIndex");
 const folio = investor.folios[0];
 const holding = readFixture("holdings").folios[folio.folioNumber].find((held) => held.schemeCode === "EQ01G");
 const source = investor.schemes.find((scheme) => scheme.schemeCode === holding.schemeCode);
@@ -66,6 +68,15 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
   await buttonTitled(page, "nextButton", "Next");
   await page.waitForFunction(() => [...document.querySelectorAll('#phone [data-name="schemeTextField"] input')]
     .some((input) => input.placeholder === "Select Target Scheme"));
+  // The source itself, offered by the list, is refused: the words show and Next stays grey.
+  await view(page, "listButton").click();
+  await (await scrolledRow(page, source.schemeName)).click();
+  await toastFits(page, flexIndex.messages.sameScheme);
+  await page.waitForTimeout(300);
+  assert.ok(await view(page, "nextButton").evaluate((button) => button.classList.contains("swallows")), "Next stays grey");
+  assert.equal(await view(page, "amountView").isVisible(), false, "no amount for a refused target");
+  await shoot("target-refused");
+  await phone(page).getByText(flexIndex.messages.sameScheme).first().waitFor({ state: "detached", timeout: 6000 });
   await view(page, "listButton").click();
   await (await scrolledRow(page, target.schemeName)).click();
   await waitForView(page, "amountTextField");

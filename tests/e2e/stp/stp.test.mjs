@@ -1,9 +1,10 @@
 // The demo investor registers a monthly STP: from the floating button through the distributor,
 // source and target pages, the transfer option with its month pickers, the review and the terms,
 // to the success screen, the source itself refused as the target first, in words said again as
-// the page shows again; a daily count's warning moves nothing under it; a refused amount the
-// page empties takes its warning, and a double click on a start month takes the month once. A
-// monthly STP saved from its transfer page reopens from the saved items with its amount.
+// the page shows again, and the dividend target's Payout kept as the source changes; a daily
+// count's warning moves nothing under it; a refused amount the page empties takes its warning, and
+// a double click on a start month takes the month once. A monthly STP saved from its transfer page
+// reopens from the saved items with its amount.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
@@ -45,9 +46,31 @@ async function sourceRefusedAsTarget(page, shoot, source) {
   await shoot("target-refused-again");
 }
 
+// A dividend target's Payout tapped, then Previous, another source and Next: the target's limits
+// are asked again for that source, and Payout stays chosen.
+async function payoutKeptForAnotherSource(page, shoot, otherSource) {
+  const asks = async () => (await serverLog(walk.stack.server)).filter((entry) => entry.path.endsWith("/schemeValidation/stp"));
+  await view(page, "payoutButton").click();
+  await shoot("target-payout");
+  await view(page, "previousButton").click();
+  await waitForView(page, "folioTextField");
+  // The source page's list button, not the target page's ("▾") sliding away.
+  await page.locator('#phone [data-name="listButton"]').filter({ hasNotText: "▾" }).first().click();
+  await (await scrolledRow(page, otherSource.schemeName)).click();
+  await phone(page).getByText(otherSource.schemeName).first().waitFor();
+  const before = (await asks()).length;
+  await next(page);
+  await buttonTitled(page, "nextButton", "Next");
+  await enabled(page, "nextButton");
+  const asked = await asks();
+  assert.equal(asked.length, before + 1, "the target is asked again");
+  assert.equal(JSON.parse(asked.at(-1).body).sourceSchemeCode, otherSource.schemeCode);
+  await shoot("target-payout-kept");
+}
+
 // The source page, then the target page's scheme, the source itself refused first; each page shot
-// and passed.
-async function sourceAndTarget(page, shoot, folioNumber, source, target) {
+// and passed. With `otherSource`, Payout is chosen and kept as the source changes.
+async function sourceAndTarget(page, shoot, folioNumber, source, target, otherSource) {
   await sourcePage(page, shoot, folioNumber, source);
   await buttonTitled(page, "nextButton", "Next");
   await sourceRefusedAsTarget(page, shoot, source);
@@ -58,6 +81,7 @@ async function sourceAndTarget(page, shoot, folioNumber, source, target) {
   await assert.doesNotReject(phone(page).getByText(target.schemeName).first().waitFor());
   await enabled(page, "nextButton");
   await shoot("target");
+  if (otherSource) await payoutKeptForAnotherSource(page, shoot, otherSource);
   await next(page);
 }
 
@@ -141,7 +165,8 @@ async function registerMonthlySTP(name, screen) {
   const size = { width, height };
   const held = investor.folios[0];
   const source = investor.schemes.find((scheme) => scheme.schemeCode === "EQ01G");
-  const target = investor.schemes.find((scheme) => scheme.schemeCode === "EQ02G");
+  const otherSource = investor.schemes.find((scheme) => scheme.schemeCode === "EQ08G");
+  const target = investor.schemes.find((scheme) => scheme.schemeCode === "EQ02D");
   await signIn(page, app.url, investor);
   await waitForView(page, "nameLabel", 20000);
 
@@ -181,7 +206,7 @@ async function registerMonthlySTP(name, screen) {
   await shoot("distributor");
   await next(page);
 
-  await sourceAndTarget(page, shoot, held.folioNumber, source, target);
+  await sourceAndTarget(page, shoot, held.folioNumber, source, target, otherSource);
 
   await buttonTitled(page, "nextButton", "Review");
   await waitForView(page, "selectFrequencyTextField");
@@ -213,6 +238,10 @@ async function registerMonthlySTP(name, screen) {
   await assert.doesNotReject(
     phone(page).getByText("You have successfully initiated a Systematic Transfer Plan Transaction.").first().waitFor({ timeout: 20000 }));
   await shoot("success");
+  const approved = (await serverLog(walk.stack.server)).filter((entry) => entry.path.endsWith("/transaction/stp/approve"));
+  assert.deepEqual((({ sourceSchemeCode, targetSchemeCode, dividendOption }) => ({ sourceSchemeCode, targetSchemeCode, dividendOption }))(
+    JSON.parse(approved.at(-1).body)), { sourceSchemeCode: otherSource.schemeCode, targetSchemeCode: target.schemeCode, dividendOption: "N" },
+  "the payout chosen is approved");
 }
 
 test("a monthly STP is registered from the floating button", async () => {

@@ -50,8 +50,9 @@ TEST_F(STPRoutesTest, aSavedPlanIsUpdatedAndApprovedUnderOneId)
 }
 
 // Units moved into the scheme they leave would move nothing: the target's ask names the source and
-// is refused, as are the STP's and the flex STP's approvals, in one message. Dividends may be
-// reinvested where they are paid: a DTP keeps its source as its target.
+// is refused, as are the STP's and the flex STP's approvals, in one message; a flex-index plan's
+// ask names its target and is refused as its registration is. Dividends may be reinvested where
+// they are paid: a DTP keeps its source as its target.
 TEST_F(STPRoutesTest, aTransferIntoItsOwnSourceIsRefusedButADividendTransferMayStayThere)
 {
     auto const sameScheme = "The target scheme cannot be the scheme transferred out of in the same folio.";
@@ -75,6 +76,28 @@ TEST_F(STPRoutesTest, aTransferIntoItsOwnSourceIsRefusedButADividendTransferMayS
         plan["targetSchemeCode"] = "EQ02G";
         EXPECT_EQ(post("/transaction/stp/approve", plan)["status"], true);
     }
+
+    auto const switchedOutOf = "The target scheme cannot be the scheme switched out of in the same folio.";
+    Dict flexAsk { { "transactionType", "FLEXINDEX" }, { "schemeCode", "EQ01G" }, { "folioNo", "1029384756" }, { "targetScheme", "EQ01G" } };
+    auto flexAsked = post("/validation/flexIndex", flexAsk);
+    EXPECT_EQ(flexAsked["status"], false);
+    EXPECT_EQ(dict::string(flexAsked, "message"), switchedOutOf);
+    flexAsk["targetScheme"] = "EQ02G";
+    EXPECT_EQ(post("/validation/flexIndex", flexAsk)["status"], true) << "another target";
+    flexAsk.erase("targetScheme");
+    EXPECT_EQ(post("/validation/flexIndex", flexAsk)["status"], true) << "an ask that names no target";
+    Dict const tranche { { "sensexLevelForSwitch", 60000 }, { "switchPercentage", 25 } };
+    Dict flexIndex { { "formType", "FLEXINDEX" }, { "folioNumber", "1029384756" }, { "sourceScheme", "EQ01G" }, { "targetScheme", "EQ01G" },
+        { "amountForRegistration", 5000 }, { "investmentMode", "V" },
+        { "switchExecutionDetails", Dict { { "firstSwitchExecutionEntry", tranche }, { "secondSwitchExecutionEntry", tranche },
+                                        { "thirdSwitchExecutionEntry", tranche }, { "fourthSwitchExecutionEntry", tranche } } } };
+    auto before = server.transactions().approved("demo.investor").size();
+    auto registered = post("/transaction/flex-index/registration", flexIndex);
+    EXPECT_EQ(registered["status"], false);
+    EXPECT_EQ(dict::string(registered, "message"), switchedOutOf);
+    EXPECT_EQ(server.transactions().approved("demo.investor").size(), before) << "nothing registered";
+    flexIndex["targetScheme"] = "EQ02G";
+    EXPECT_EQ(post("/transaction/flex-index/registration", flexIndex)["status"], true);
 
     Dict dtp { { "formType", "DTP" }, { "folioNumber", "5647382910" }, { "sourceScheme", "EQ02D" }, { "targetScheme", "EQ02D" },
         { "dividendOption", "Y" } };

@@ -11,9 +11,10 @@ namespace plenwick {
 
 /// `limits` (with `investmentOption` and the two dividend flags) decide on `page` (a target
 /// page's view model with its dividend observables) and on `target` (the target part): a scheme
-/// that is exactly "DIVIDEND" shows the choice and takes reinvest ("Y") where allowed, else
-/// payout ("N"), else nothing; an empty flag counts as allowed. Any other scheme hides the
-/// choice and takes "Z"; an option in another letter case counts as none.
+/// that is exactly "DIVIDEND" shows the choice and keeps the target's option ("Y" reinvest, "N"
+/// payout) where the limits allow it, else takes reinvest where allowed, else payout, else
+/// nothing; an empty flag counts as allowed. Any other scheme hides the choice and takes "Z"; an
+/// option in another letter case counts as none. A target just chosen comes without an option.
 template<class Page, class Target, class Limits>
 void applyDividendOptionRule(Page& page, Target& target, Limits const& limits)
 {
@@ -30,16 +31,14 @@ void applyDividendOptionRule(Page& page, Target& target, Limits const& limits)
     bool reinvest = limits.dividendReinvestmentApplicable.value_or(true);
     page.dividendPayoutApplicable.setValue(payout);
     page.dividendReinvestmentApplicable.setValue(reinvest);
+    // The page asks again as it shows again: the investor's choice outlives the answer.
+    bool choosePayout = payout && (target.dividendOption == std::optional<std::string>("N") || !reinvest);
+    bool chooseReinvest = reinvest && !choosePayout;
     page.isPayoutObservable.setValue(false);
     page.isReinvestObservable.setValue(false);
-    target.dividendOption = "";
-    if (reinvest) {
-        page.isReinvestObservable.setValue(true);
-        target.dividendOption = "Y";
-    } else if (payout) {
-        page.isPayoutObservable.setValue(true);
-        target.dividendOption = "N";
-    }
+    target.dividendOption = choosePayout ? "N" : chooseReinvest ? "Y" : "";
+    page.isPayoutObservable.setValue(choosePayout);
+    page.isReinvestObservable.setValue(chooseReinvest);
 }
 
 }

@@ -57,10 +57,12 @@ Dict FlexIndexDataController::requestDictionary(FlexIndexRequestModel const& fle
 }
 
 rx::Observable<FlexIndexValidationReply> FlexIndexDataController::schemeValidation(std::string const& schemeCode,
-    TransactType, std::string const& folioNumber)
+    TransactType, std::string const& folioNumber, std::string const& targetSchemeCode)
 {
-    return baseDataController().request<FlexIndexValidationModel>(jsonPost(EndPointUrl::flexIndexValidation,
-        Dict { { "transactionType", "FLEXINDEX" }, { "schemeCode", schemeCode }, { "folioNo", folioNumber } }),
+    Dict parameters { { "transactionType", "FLEXINDEX" }, { "schemeCode", schemeCode }, { "folioNo", folioNumber } };
+    if (!targetSchemeCode.empty())
+        parameters["targetScheme"] = targetSchemeCode;
+    return baseDataController().request<FlexIndexValidationModel>(jsonPost(EndPointUrl::flexIndexValidation, std::move(parameters)),
         readModel<FlexIndexValidationModel>);
 }
 

@@ -10,7 +10,7 @@ namespace plenwick {
 class FlexIndexDataController : public MakeFlexIndexTransactionAPI, public DataControllerProtocol {
 public:
     rx::Observable<FlexIndexValidationReply> schemeValidation(std::string const& schemeCode,
-        TransactType transactionType, std::string const& folioNumber) override;
+        TransactType transactionType, std::string const& folioNumber, std::string const& targetSchemeCode) override;
     rx::Observable<SaveFlexIndexReply> saveFlexIndexTransaction(FlexIndexRequestModel const& request) override;
     rx::Observable<ApproveFlexIndexReply> approveFlexIndexTransaction(FlexIndexRequestModel const& request) override;
 

@@ -25,8 +25,10 @@ public:
     virtual ~MakeFlexIndexTransactionAPI();
 
     /// The registration limits of the scheme in the folio; the type always travels as "FLEXINDEX".
+    /// The target chosen for it (`targetSchemeCode`, left out when empty) is named, so that the
+    /// server refuses the source as its own target.
     virtual rx::Observable<FlexIndexValidationReply> schemeValidation(std::string const& schemeCode,
-        TransactType transactionType, std::string const& folioNumber) = 0;
+        TransactType transactionType, std::string const& folioNumber, std::string const& targetSchemeCode) = 0;
     virtual rx::Observable<SaveFlexIndexReply> saveFlexIndexTransaction(FlexIndexRequestModel const& request) = 0;
     /// The registration; the new id is the text under "data" in the reply's data.
     virtual rx::Observable<ApproveFlexIndexReply> approveFlexIndexTransaction(FlexIndexRequestModel const& request) = 0;

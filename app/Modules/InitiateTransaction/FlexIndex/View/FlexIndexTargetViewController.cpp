@@ -15,6 +15,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Reactive.h"
 
+#include <utility>
+
 namespace plenwick {
 
 FlexIndexTargetViewController::FlexIndexTargetViewController()
@@ -67,6 +69,13 @@ void FlexIndexTargetViewController::viewDidLoad()
         listTargetScheme();
 }
 
+void FlexIndexTargetViewController::viewWillAppear(bool animated)
+{
+    SchemePickPage::viewWillAppear(animated);
+    if (std::exchange(shownBefore_, true) && viewModel && viewModel->needsCheckAgain(folioNumber))
+        schemeValidations();
+}
+
 void FlexIndexTargetViewController::dataBinding()
 {
     auto& vm = *viewModel;
@@ -106,7 +115,12 @@ void FlexIndexTargetViewController::schemeValidations()
         return;
     underOverlay<FlexIndexValidationReply>(*this,
         viewModel->schemeValidations(API, transactionType.value_or(TransactType::flexIndex), folioNumber.value_or("")), viewModel->activity,
-        [](FlexIndexValidationReply const&) { }, disposeBag);
+        [this](FlexIndexValidationReply const& reply) {
+            // A refused target (the source itself, say) keeps Next grey; the investor is told why.
+            if (!reply.success)
+                showToastMessage(reply.message);
+        },
+        disposeBag);
 }
 
 void FlexIndexTargetViewController::listTargetScheme()

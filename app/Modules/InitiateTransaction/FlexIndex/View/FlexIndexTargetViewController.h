@@ -47,6 +47,9 @@ public:
     void filterSchemeViewModel(std::vector<SchemeCellViewModel> const& schemeCellVMs);
 
     void viewDidLoad() override;
+    /// Shown again, asks the target's limits again where they never came or were asked for
+    /// another folio or source.
+    void viewWillAppear(bool animated) override;
 
     void prepare(FlexIndexRequestModel const& request) override;
     void collect(FlexIndexRequestModel& request) override;
@@ -58,6 +61,9 @@ private:
     void dataBinding();
     void listTargetScheme();
     void schemeValidations();
+
+    /// Whether the page has shown before: its first showing asks through the list.
+    bool shownBefore_ = false;
 };
 
 }

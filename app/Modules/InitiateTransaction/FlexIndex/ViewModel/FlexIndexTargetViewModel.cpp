@@ -30,16 +30,7 @@ void FlexIndexTargetViewModel::schemeModelChanged()
 void FlexIndexTargetViewModel::bind(Input const& input)
 {
     schemeName = input.schemeName;
-    input.amount
-        .subscribe([this](std::string const& text) {
-            auto result = validateAmount(text);
-            if (result.isValid()) {
-                purchaseSchemeModel.amount = readDecimal(text);
-                schemeModelChanged();
-            }
-            verdict_.setValue(result);
-        })
-        .disposed(disposeBag_);
+    input.amount.subscribe([this](std::string const& text) { judgeAmount(text); }).disposed(disposeBag_);
     validatedAmountObservable = verdict_.asObservable();
     allFieldValid = rx::combineLatest(schemeName.asObservable(), schemeCode.asObservable(),
         isValidationModelValid.asObservable(), verdict_.asObservable(),
@@ -60,6 +51,7 @@ void FlexIndexTargetViewModel::updateSchemeData(SchemeModel const& schemeModel)
     schemeModelChanged();
     ++targetGeneration_;
     isValidationModelValid.setValue(false);
+    amountText_.clear();
     verdict_.setValue(ValidationResult::empty());
 }
 
@@ -77,16 +69,36 @@ rx::Observable<FlexIndexValidationReply> FlexIndexTargetViewModel::schemeValidat
     std::shared_ptr<MakeFlexIndexTransactionAPI> const& API, TransactType transactionType, std::string const& folioNumber)
 {
     int generation = targetGeneration_;
-    return API->schemeValidation(sourceSchemeCode.value_or(""), transactionType, folioNumber)
-        .observeOn(rx::MainScheduler::instance)
+    isValidationModelValid.setValue(false);
+    auto ask = check_.asking(folioNumber, sourceSchemeCode);
+    return settlingAsk(API->schemeValidation(sourceSchemeCode.value_or(""), transactionType, folioNumber, schemeCode.value())
+                           .observeOn(rx::MainScheduler::instance),
+        [this, ask] { check_.settled(ask); })
         .map([this, generation](FlexIndexValidationReply const& reply) {
             // Limits asked for an earlier target do not open the amount of this one.
-            if (reply.success && generation == targetGeneration_) {
-                schemeValidationModel = reply.payload;
+            if (generation == targetGeneration_) {
+                schemeValidationModel = reply.success ? reply.payload : std::nullopt;
                 isValidationModelValid.setValue(schemeValidationModel.has_value());
+                judgeAmount(amountText_);
             }
             return reply;
         });
+}
+
+bool FlexIndexTargetViewModel::needsCheckAgain(std::optional<std::string> const& folioNumber) const
+{
+    return !schemeCode.value().empty() && check_.needsAgain(isValidationModelValid.value(), folioNumber, sourceSchemeCode);
+}
+
+void FlexIndexTargetViewModel::judgeAmount(std::string const& text)
+{
+    amountText_ = text;
+    auto result = validateAmount(text);
+    if (result.isValid()) {
+        purchaseSchemeModel.amount = readDecimal(text);
+        schemeModelChanged();
+    }
+    verdict_.setValue(result);
 }
 
 ValidationResult FlexIndexTargetViewModel::validateAmount(std::string const& text)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Helper/Enums/TransactType.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/TargetSchemeCheck.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/DataController/MakeFlexIndexTransactionAPI.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/Model/FlexIndexValidationModel.h"
 #include "app/Modules/InitiateTransaction/Purchase/Model/PurchaseSchemeModel.h"
@@ -61,10 +62,15 @@ public:
     void updateSchemeData(SchemeModel const& schemeModel);
     static std::optional<SchemeModel> filterSchemeWithSchemeCode(std::vector<SchemeCellViewModel> const& schemeCellVMs,
         std::string const& schemeCode);
-    /// Asks for the limits of the source scheme in the folio; the reply is taken on the main
-    /// queue, unless another target was taken meanwhile.
+    /// Asks for the limits of the source scheme in the folio as the current target's source (the
+    /// target named, which the source may not be); Next waits for them. The reply is taken on the
+    /// main queue, unless another target was taken meanwhile: limits judge the amount again, a
+    /// refusal keeps Next grey.
     rx::Observable<FlexIndexValidationReply> schemeValidations(std::shared_ptr<MakeFlexIndexTransactionAPI> const& API,
         TransactType transactionType, std::string const& folioNumber);
+    /// Whether a named target's limits must be asked again as the page shows again, with the
+    /// request's folio and source now (`TargetSchemeCheck`).
+    bool needsCheckAgain(std::optional<std::string> const& folioNumber) const;
     /// Empty; "Spaces are not allowed"; "Only numbers are allowed" (a letter, or no plain
     /// number); then the minimum and multiple of the limits. Also spells out an amount it takes.
     ValidationResult validateAmount(std::string const& text);
@@ -72,7 +78,13 @@ public:
 
 private:
     ValidationResult amountResult(std::string const& text) const;
+    /// Judges `text` and takes it as the amount when it passes.
+    void judgeAmount(std::string const& text);
     void schemeModelChanged();
+
+    /// The amount text last typed, judged again when limits come.
+    std::string amountText_;
+    TargetSchemeCheck check_;
 
     rx::Variable<ValidationResult> verdict_ { ValidationResult::empty() };
     int targetGeneration_ = 0;

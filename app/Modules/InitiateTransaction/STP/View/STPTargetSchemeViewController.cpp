@@ -126,8 +126,8 @@ void STPTargetSchemeViewController::listTargetScheme()
             return STPTargetSchemeViewModel::filterSchemeWithSchemeCode(rows, viewModel->schemeCode.value());
         },
         [this](SchemeModel const& scheme) {
-            // The reopened plan's own target: the transfer page keeps what was saved with it.
-            viewModel->updateSchemeData(scheme);
+            // The reopened plan's own target: it and the transfer page keep what was saved with it.
+            viewModel->updateSchemeData(scheme, /*chosenNow=*/false);
             schemeValidations();
         },
         disposeBag);

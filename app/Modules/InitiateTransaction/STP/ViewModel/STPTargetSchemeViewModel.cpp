@@ -13,9 +13,11 @@ STPTargetSchemeViewModel::STPTargetSchemeViewModel(std::optional<STPTargetScheme
 {
 }
 
-void STPTargetSchemeViewModel::updateSchemeData(SchemeModel const& schemeModel)
+void STPTargetSchemeViewModel::updateSchemeData(SchemeModel const& schemeModel, bool chosenNow)
 {
     schemeValidationModel.reset();
+    if (chosenNow)
+        targetSchemeModel_.dividendOption.reset();
     TargetSchemeSelection::updateSchemeData(schemeModel);
 }
 
@@ -26,12 +28,11 @@ rx::Observable<STPSchemeValidationViewReply> STPTargetSchemeViewModel::schemeVal
     if (schemeCode.value().empty())
         return rx::just(STPSchemeValidationViewReply { false, "", std::nullopt });
     isValidationModelValid.setValue(false);
-    check_.asking(folioNumber, sourceSchemeCode);
-    return API->schemeValidation(code, transactionType, folioNumber, sourceSchemeCode.value_or(""))
-        .observeOn(rx::MainScheduler::instance)
-        .map([this, code](STPSchemeValidationReply const& reply) {
-            if (schemeCode.value() == code)
-                check_.answered();
+    auto ask = check_.asking(folioNumber, sourceSchemeCode);
+    return settlingAsk(API->schemeValidation(code, transactionType, folioNumber, sourceSchemeCode.value_or(""))
+                           .observeOn(rx::MainScheduler::instance),
+        [this, ask] { check_.settled(ask); })
+        .map([this](STPSchemeValidationReply const& reply) {
             STPSchemeValidationViewReply result { reply.success, reply.message, std::nullopt };
             if (reply.success && reply.payload) {
                 schemeValidationModel = reply.payload;

@@ -35,8 +35,10 @@ public:
     /// The scheme's limits; none until a validation succeeds for the current scheme.
     std::optional<STPSchemeValidationModel> schemeValidationModel;
 
-    /// The limits of the earlier scheme are dropped with it.
-    void updateSchemeData(SchemeModel const& schemeModel);
+    /// The limits of the earlier scheme are dropped with it. `chosenNow`: the investor took it, so
+    /// the dividend option starts at the limits' default; a reopened target found again keeps the
+    /// option saved with it.
+    void updateSchemeData(SchemeModel const& schemeModel, bool chosenNow = true);
     /// The current scheme's limits as a target of the source scheme `sourceSchemeCode`, taken in
     /// on the main queue before delivery; Next waits for them. Without a scheme code (false, "")
     /// and nothing is sent.
@@ -46,8 +48,9 @@ public:
     /// Whether a named target's limits must be asked again as the page shows again, with the
     /// request's folio and source now (`TargetSchemeCheck`).
     bool needsCheckAgain(std::optional<std::string> const& folioNumber, std::optional<std::string> const& sourceSchemeCode) const;
-    /// The dividend-option rule: a "DIVIDEND" scheme shows the choice and defaults to reinvest
-    /// where allowed, else payout, else nothing; any other scheme hides it and sets "Z".
+    /// The dividend-option rule (`applyDividendOptionRule`): a "DIVIDEND" scheme shows the choice
+    /// and keeps the option chosen while allowed, else reinvest where allowed, else payout, else
+    /// nothing; any other scheme hides it and sets "Z".
     void validate(std::optional<STPSchemeValidationViewModel> const& schemeValidation);
 
 private:

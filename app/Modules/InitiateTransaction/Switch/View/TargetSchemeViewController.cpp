@@ -93,10 +93,15 @@ std::optional<std::string> TargetSchemeViewController::listFolio() const
 
 void TargetSchemeViewController::didSelectScheme(SchemeModel const& scheme)
 {
+    takeScheme(scheme, /*chosenNow=*/true);
+}
+
+void TargetSchemeViewController::takeScheme(SchemeModel const& scheme, bool chosenNow)
+{
     isValid = false;
     if (schemeTextField)
         schemeTextField->resignFirstResponder();
-    viewModel->updateSchemeData(scheme);
+    viewModel->updateSchemeData(scheme, chosenNow);
     schemeValidations();
 }
 
@@ -124,7 +129,8 @@ void TargetSchemeViewController::listTargetScheme()
         [this](std::vector<SchemeCellViewModel> const& rows) {
             return SwitchTargetSchemeViewModel::filterSchemeWithSchemeCode(rows, viewModel->schemeCode.value());
         },
-        [this](SchemeModel const& scheme) { didSelectScheme(scheme); }, disposeBag);
+        // The reopened switch's own target, with the dividend option saved with it.
+        [this](SchemeModel const& scheme) { takeScheme(scheme, /*chosenNow=*/false); }, disposeBag);
 }
 
 }

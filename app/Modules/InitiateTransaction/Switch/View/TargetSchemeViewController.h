@@ -50,6 +50,8 @@ private:
     void dataBinding();
     void listTargetScheme();
     void schemeValidations();
+    /// Takes a target and asks its limits; `chosenNow` as `SwitchTargetSchemeViewModel::updateSchemeData`.
+    void takeScheme(SchemeModel const& scheme, bool chosenNow);
 
     /// Whether the page has shown before: its first showing finds the target through the list.
     bool shownBefore_ = false;

@@ -61,10 +61,12 @@ void SwitchTargetSchemeViewModel::bind(Input const& input)
                         .shareReplay(1);
 }
 
-void SwitchTargetSchemeViewModel::updateSchemeData(SchemeModel const& schemeModel)
+void SwitchTargetSchemeViewModel::updateSchemeData(SchemeModel const& schemeModel, bool chosenNow)
 {
     isValidationModelValid.setValue(false);
     schemeValidationModel_.reset();
+    if (chosenNow)
+        targetSchemeModel_.dividendOption.reset();
     targetSchemeModel_.schemeName = schemeModel.schemeName;
     targetSchemeModel_.schemeCode = schemeModel.schemeCode;
     targetSchemeModel_.schemeType = schemeModel.schemeType;
@@ -86,17 +88,21 @@ rx::Observable<SchemeValidationViewReply> SwitchTargetSchemeViewModel::schemeVal
 {
     auto asked = schemeCode.value();
     isValidationModelValid.setValue(false);
-    check_.asking(folio_, sourceSchemeCode_);
+    auto ask = check_.asking(folio_, sourceSchemeCode_);
     std::weak_ptr<SwitchTargetSchemeViewModel*> alive = self_;
-    return API->schemeValidation(asked, transactionType, folio_.value_or(""), sourceSchemeCode_.value_or(""))
-        .observeOn(rx::MainScheduler::instance)
+    auto settle = [alive, ask] {
+        if (auto self = alive.lock())
+            (*self)->check_.settled(ask);
+    };
+    return settlingAsk(API->schemeValidation(asked, transactionType, folio_.value_or(""), sourceSchemeCode_.value_or(""))
+                           .observeOn(rx::MainScheduler::instance),
+        settle)
         .map([alive, asked](SchemeValidationReply const& reply) {
             SchemeValidationViewReply result { reply.success, reply.message, std::nullopt };
             // A reply for a scheme no longer chosen would lend it another scheme's limits.
             auto self = alive.lock();
             if (!self || (*self)->schemeCode.value() != asked)
                 return result;
-            (*self)->check_.answered();
             if (reply.success && reply.payload)
                 result.payload = SchemeValidationViewModel { *reply.payload };
             return result;

@@ -26,8 +26,9 @@ struct SwitchModel;
 
 /// Owns the request's target part; the wizard hands over the source folio with `prepare`. A
 /// scheme is taken from the list; its limits decide the investment option and, for a dividend
-/// scheme, the default dividend option (reinvest where allowed, else payout, else none). Every
-/// change of the target part is written to `schemeName`, then `schemeCode`.
+/// scheme, the dividend option (`applyDividendOptionRule`: the one chosen while allowed, else
+/// reinvest where allowed, else payout, else none). Every change of the target part is written to
+/// `schemeName`, then `schemeCode`.
 class SwitchTargetSchemeViewModel {
 public:
     /// The requests out, for the overlay.
@@ -70,7 +71,10 @@ public:
     bool isLiquidScheme() const;
 
     void bind(Input const& input);
-    void updateSchemeData(SchemeModel const& schemeModel);
+    /// Takes a list entry's name, code and type; its limits are asked anew. `chosenNow`: the
+    /// investor took it, so the dividend option starts at the limits' default; a reopened target
+    /// found again keeps the option saved with it.
+    void updateSchemeData(SchemeModel const& schemeModel, bool chosenNow = true);
     static std::optional<SchemeModel> filterSchemeWithSchemeCode(std::vector<SchemeCellViewModel> const& schemeCellVMs,
         std::string const& schemeCode);
     /// The current scheme's limits in `folio()`, on the main queue, shared with a replay of the latest.

@@ -87,11 +87,15 @@ protected:
 TEST_F(FlexIndexDataControllerTest, theLimitsAskForTheSchemeInTheFolioAsFlexIndex)
 {
     shell.replies.push_back(test::envelope(true, "OK", Dict::parse(R"({"minAmount":"1000","multiples":100})")));
-    auto reply = send(controller.schemeValidation("S1", TransactType::purchase, "F1"));
+    auto reply = send(controller.schemeValidation("S1", TransactType::purchase, "F1", "T1"));
     auto const sent = shell.requests().back();
     EXPECT_EQ(sent.method, "POST");
     EXPECT_EQ(sent.url, base() + "/validation/flexIndex");
-    EXPECT_EQ(Dict::parse(sent.body), Dict::parse(R"({"transactionType":"FLEXINDEX","schemeCode":"S1","folioNo":"F1"})"));
+    EXPECT_EQ(Dict::parse(sent.body), Dict::parse(R"({"transactionType":"FLEXINDEX","schemeCode":"S1","folioNo":"F1","targetScheme":"T1"})"));
+    shell.replies.push_back(test::envelope(true, "OK", Dict::object()));
+    send(controller.schemeValidation("S1", TransactType::flexIndex, "F1", ""));
+    EXPECT_EQ(Dict::parse(shell.requests().back().body), Dict::parse(R"({"transactionType":"FLEXINDEX","schemeCode":"S1","folioNo":"F1"})"))
+        << "no target, none named";
     ASSERT_TRUE(reply.payload);
     EXPECT_EQ(reply.payload->minAmount, "1000");
     EXPECT_FALSE(reply.payload->multiples) << "a number is no limit text";

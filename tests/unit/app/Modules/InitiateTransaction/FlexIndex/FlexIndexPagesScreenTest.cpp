@@ -5,6 +5,8 @@
 #include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/FormRows.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
+#include "app/Modules/InitiateTransaction/Common/View/SourceSchemeViewController.h"
+#include "app/Modules/InitiateTransaction/Common/ViewModel/SwitchSourceSchemeViewModel.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/View/FlexIndexInvestmentViewController.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/View/FlexIndexTargetViewController.h"
 #include "app/Modules/InitiateTransaction/FlexIndex/View/MakeFlexIndexViewController.h"
@@ -111,7 +113,8 @@ TEST_F(FlexIndexPagesScreenTest, aTargetAsksTheSourceLimitsAndTheAmountMustMeetT
     chooseTarget(*page, "T1", Dict { { "minAmount", "1000" }, { "multiples", "100" } });
     auto sent = requestsTo("/validation/flexIndex");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(Dict::parse(sent[0].body), Dict::parse(R"({"transactionType":"FLEXINDEX","schemeCode":"S1","folioNo":"F1"})"));
+    EXPECT_EQ(Dict::parse(sent[0].body), Dict::parse(R"({"transactionType":"FLEXINDEX","schemeCode":"S1","folioNo":"F1","targetScheme":"T1"})"))
+        << "the source's limits, naming the target";
     EXPECT_FALSE(page->amountView->isHidden());
     EXPECT_EQ(page->schemeNameLabel->text().value_or(""), "T1 Fund");
     EXPECT_FALSE(validity.lastReport());
@@ -144,6 +147,99 @@ TEST_F(FlexIndexPagesScreenTest, aTargetAsksTheSourceLimitsAndTheAmountMustMeetT
     EXPECT_FALSE(validity.lastReport());
     replaceText(page->amountTextField, "1001");
     EXPECT_TRUE(validity.lastReport()) << "without a multiple any whole amount from the minimum passes";
+}
+
+// The target list offers the source itself: taken, the server refuses it in its words, which the
+// page says, and Next stays grey; back on the page with the same target, they are said again.
+// Another source asks the limits again, which judge the amount again; a failed ask is asked again
+// as the page shows again.
+TEST_F(FlexIndexPagesScreenTest, theSourceTakenAsTheTargetKeepsNextGreyAndSaysWhy)
+{
+    auto const refusal = "The target scheme cannot be the scheme switched out of in the same folio.";
+    auto wizard = instantiate<MakeFlexIndexViewController>(AppStoryboard::flexIndex);
+    showRoot(wizard);
+    settle();
+    auto pageAt = [&wizard](size_t index) { return (*wizard->viewModel->orderedViewControllers)[index].get(); };
+    script("/folio/active-list", test::envelope(true, "OK",
+        Dict { { "folioList", Dict::array({ Dict { { "folioNumber", "F1" }, { "activeFlag", true } } }) } }));
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    auto toTargetFrom = [&](char const* source, std::optional<net::FakeReply> limits) {
+        auto* sourcePage = dynamic_cast<SourceSchemeViewController*>(pageAt(1));
+        ASSERT_TRUE(sourcePage && sourcePage->viewModel);
+        sourcePage->viewModel->setSourceSchemeModel(SourceSchemeModel::fromDict(Dict { { "folioNumber", "F1" }, { "schemeCode", source } }));
+        if (limits)
+            script("/validation/flexIndex", std::move(*limits));
+        wizard->nextButtonEnable(true);
+        ASSERT_TRUE(driver.tap(wizard->nextButton));
+        settle();
+    };
+    ASSERT_NO_FATAL_FAILURE(toTargetFrom("SRC1", std::nullopt));
+    auto* target = dynamic_cast<FlexIndexTargetViewController*>(pageAt(2));
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(requestsTo("/validation/flexIndex").empty()) << "no target, nothing asked";
+
+    auto take = [&](size_t row, net::FakeReply limits) {
+        script("/scheme/ALL/flex-index-enabled/false/false", test::envelope(true, "OK",
+            Dict { { "schemeList", Dict::array({ test::scheme("SRC1", "Alpha Equity Fund", "EQUITY"), test::scheme("TGT1", "Beta Fund", "EQUITY") }) } }));
+        ASSERT_TRUE(driver.tap(target->listButton));
+        settle();
+        auto* list = dynamic_cast<SchemeListViewController*>(stack->topViewController());
+        ASSERT_NE(list, nullptr);
+        script("/validation/flexIndex", std::move(limits));
+        driver.selectRow(list->tableView, { static_cast<int>(row), 0 });
+        settle();
+    };
+    ASSERT_NO_FATAL_FAILURE(take(0, test::envelope(false, refusal, Dict::object())));
+    EXPECT_EQ(Dict::parse(requestsTo("/validation/flexIndex").back().body),
+        Dict::parse(R"({"transactionType":"FLEXINDEX","schemeCode":"SRC1","folioNo":"F1","targetScheme":"SRC1"})"));
+    EXPECT_TRUE(isToastShown(refusal));
+    EXPECT_TRUE(target->amountView->isHidden());
+    EXPECT_FALSE(wizard->nextButton->isEnabled());
+    test::refusalSaidAgain(*this, *wizard, "/validation/flexIndex", refusal);
+    shell.clock.advance(5);
+
+    ASSERT_NO_FATAL_FAILURE(take(1, test::envelope(true, "OK", Dict { { "minAmount", "1000" } })));
+    replaceText(target->amountTextField, "5000");
+    driver.dismissKeyboard();
+    settle();
+    EXPECT_TRUE(wizard->nextButton->isEnabled()) << "another target goes on";
+
+    auto backAndForth = [&](char const* source, net::FakeReply limits) {
+        ASSERT_TRUE(driver.tap(wizard->previousButton));
+        settle();
+        auto asks = requestsTo("/validation/flexIndex").size();
+        ASSERT_NO_FATAL_FAILURE(toTargetFrom(source, std::move(limits)));
+        ASSERT_EQ(requestsTo("/validation/flexIndex").size(), asks + 1) << "asked again from " << source;
+        auto asked = Dict::parse(requestsTo("/validation/flexIndex").back().body);
+        EXPECT_EQ(asked["schemeCode"], source);
+        EXPECT_EQ(asked["targetScheme"], "TGT1");
+    };
+    ASSERT_NO_FATAL_FAILURE(backAndForth("SRC2", test::envelope(true, "OK", Dict { { "minAmount", "10000" } })));
+    EXPECT_EQ(target->amountTextField->text(), "5000");
+    EXPECT_EQ(target->amountTextField->warningLabel->text().value_or(""), "Minimum amount should be ₹ 10000.0") << "the new source's limits";
+    EXPECT_FALSE(wizard->nextButton->isEnabled());
+
+    ASSERT_NO_FATAL_FAILURE(backAndForth("SRC3", net::FakeReply::json("", 500)));
+    ASSERT_TRUE(shell.runUntil([&] {
+        shell.clock.runUntilIdle();
+        return isToastShown("Some error occurred, Please try again.");
+    })) << "the failure reaches the page";
+    EXPECT_FALSE(wizard->nextButton->isEnabled()) << "the ask failed";
+    shell.clock.advance(5);
+    settle();
+    ASSERT_NO_FATAL_FAILURE(backAndForth("SRC3", test::envelope(true, "OK", Dict { { "minAmount", "1000" } })));
+    EXPECT_TRUE(wizard->nextButton->isEnabled()) << "the failed ask asked again, and answered";
+
+    // Checked for this source: shown again, the page asks nothing.
+    ASSERT_TRUE(driver.tap(wizard->previousButton));
+    settle();
+    auto asks = requestsTo("/validation/flexIndex").size();
+    wizard->nextButtonEnable(true);
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    EXPECT_EQ(requestsTo("/validation/flexIndex").size(), asks);
+    EXPECT_TRUE(wizard->nextButton->isEnabled());
 }
 
 TEST_F(FlexIndexPagesScreenTest, refusedOrEmptyLimitsKeepTheAmountHidden)

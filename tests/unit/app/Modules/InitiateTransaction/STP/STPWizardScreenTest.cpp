@@ -97,11 +97,11 @@ protected:
         settle();
     }
 
-    void pickTarget(MakeSTPViewController& wizard, std::string const& listPath, Dict const& limits)
+    void pickTarget(MakeSTPViewController& wizard, std::string const& listPath, Dict const& limits, std::string const& code = "TGT1")
     {
         auto& target = page<STPTargetSchemeViewController>(wizard, 2);
         script(listPath, test::envelope(true, "OK",
-            Dict { { "schemeList", Dict::array({ test::scheme("TGT1", "Beta Dividend Fund", "EQUITY") }) } }));
+            Dict { { "schemeList", Dict::array({ test::scheme(code, "Beta Dividend Fund", "EQUITY") }) } }));
         ASSERT_TRUE(driver.tap(target.listButton));
         settle();
         auto* list = dynamic_cast<SchemeListViewController*>(stack->topViewController());
@@ -257,6 +257,97 @@ TEST_F(STPWizardScreenTest, theSourceTakenAsTheTargetKeepsNextGreyAndSaysWhy)
         test::refusalSaidAgain(*this, *wizard, "/schemeValidation/stp", refusal);
         shell.clock.advance(5);
     }
+}
+
+// Payout tapped, then Previous, another source and Next: the target's limits are asked again and
+// payout stays, and is what the plan sends. An ask that failed is asked again as the page shows
+// again; limits that no longer allow payout take the default, as does a target just taken; a
+// reopened plan keeps the option saved with it.
+TEST_F(STPWizardScreenTest, aChosenDividendOptionOutlivesTheAskAgain)
+{
+    Dict const both = { { "investmentOption", "DIVIDEND" }, { "schemeType", "EQUITY" } };
+    Dict const reinvestOnly = { { "investmentOption", "DIVIDEND" }, { "dividendPayoutApplicable", false } };
+    struct Case {
+        TransactType type;
+        char const* listPath;
+    };
+    for (auto const& c : { Case { TransactType::stp, "/scheme/ALL/stpenabled/false/false" },
+             Case { TransactType::flexSTP, "/scheme/ALL/flexstpenabled/false/false" } }) {
+        SCOPED_TRACE(c.listPath);
+        auto wizard = showWizard(c.type);
+        passSource(*wizard);
+        auto& target = page<STPTargetSchemeViewController>(*wizard, 2);
+        pickTarget(*wizard, c.listPath, both);
+        EXPECT_TRUE(target.reinveestButton->isSelected()) << "a target just taken";
+        ASSERT_TRUE(driver.tap(target.payoutButton));
+        settle();
+        auto shows = [&](char const* option) {
+            bool payout = std::string(option) == "N";
+            EXPECT_EQ(target.payoutButton->isSelected(), payout);
+            EXPECT_EQ(target.reinveestButton->isSelected(), !payout);
+            EXPECT_EQ(target.viewModel->targetSchemeModel().dividendOption, option);
+        };
+        // Previous, another source, then Next with the limits answered by `reply`.
+        auto fromSource = [&](char const* code, net::FakeReply reply) {
+            ASSERT_TRUE(driver.tap(wizard->previousButton));
+            settle();
+            auto& source = page<SourceSchemeViewController>(*wizard, 1);
+            source.viewModel->setSourceSchemeModel(SourceSchemeModel::fromDict(Dict { { "folioNumber", "F1" }, { "schemeCode", code } }));
+            script("/schemeValidation/stp", std::move(reply));
+            wizard->nextButtonEnable(true);
+            auto asks = requestsTo("/schemeValidation/stp").size();
+            ASSERT_TRUE(driver.tap(wizard->nextButton));
+            settle();
+            ASSERT_EQ(requestsTo("/schemeValidation/stp").size(), asks + 1) << "asked again for " << code;
+            EXPECT_EQ(Dict::parse(requestsTo("/schemeValidation/stp").back().body)["sourceSchemeCode"], code);
+        };
+
+        fromSource("SRC2", test::envelope(true, "OK", both));
+        shows("N");
+        EXPECT_TRUE(wizard->nextButton->isEnabled());
+        script("/transaction/stp/save", test::envelope(true, "Saved", Dict { { "transactionId", "S-1" } }));
+        ASSERT_TRUE(driver.tap(wizard->saveButton));
+        settle();
+        EXPECT_EQ(Dict::parse(requestsTo("/transaction/stp/save").back().body)["dividendOption"], "N") << "the body Save and the approval send";
+
+        fromSource("SRC3", net::FakeReply::json("", 500));
+        ASSERT_TRUE(shell.runUntil([&] {
+            shell.clock.runUntilIdle();
+            return isToastShown("Some error occurred, Please try again.");
+        })) << "the failure reaches the page";
+        EXPECT_FALSE(wizard->nextButton->isEnabled()) << "the ask failed";
+        shell.clock.advance(5);
+        settle();
+        ASSERT_TRUE(driver.tap(wizard->previousButton));
+        settle();
+        script("/schemeValidation/stp", test::envelope(true, "OK", both));
+        wizard->nextButtonEnable(true);
+        auto asks = requestsTo("/schemeValidation/stp").size();
+        ASSERT_TRUE(driver.tap(wizard->nextButton));
+        settle();
+        EXPECT_EQ(requestsTo("/schemeValidation/stp").size(), asks + 1) << "the failed ask is asked again";
+        shows("N");
+        EXPECT_TRUE(wizard->nextButton->isEnabled());
+
+        fromSource("SRC4", test::envelope(true, "OK", reinvestOnly));
+        shows("Y");
+        fromSource("SRC5", test::envelope(true, "OK", both));
+        ASSERT_TRUE(driver.tap(target.payoutButton));
+        settle();
+        pickTarget(*wizard, c.listPath, both, "TGT2");
+        shows("Y");
+        shell.clock.advance(5);
+    }
+
+    script("/scheme/ALL/stpenabled/false/false", test::envelope(true, "OK",
+        Dict { { "schemeList", Dict::array({ test::scheme("TGT1", "Beta Dividend Fund", "EQUITY") }) } }));
+    script("/schemeValidation/stp", test::envelope(true, "OK", both));
+    auto reopened = showWizard(TransactType::stp, Dict { { "euinOpted", "N" }, { "folioNumber", "F1" }, { "sourceSchemeCode", "SRC1" },
+        { "targetSchemeCode", "TGT1" }, { "dividendOption", "N" }, { "stpType", "F" } });
+    ASSERT_NO_FATAL_FAILURE(passSavedSource(*reopened));
+    auto& target = page<STPTargetSchemeViewController>(*reopened, 2);
+    EXPECT_TRUE(target.payoutButton->isSelected()) << "a reopened plan keeps its saved option";
+    EXPECT_EQ(target.viewModel->targetSchemeModel().dividendOption, "N");
 }
 
 TEST_F(STPWizardScreenTest, aNewTargetEmptiesTheTransferOptionButItsFrequency)

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 using namespace plenwick;
 
@@ -49,7 +50,7 @@ public:
         std::string const& sourceSchemeCode) override
     {
         asked.push_back(schemeCode + "@" + folio + (sourceSchemeCode.empty() ? "" : " out of " + sourceSchemeCode));
-        return rx::just(reply);
+        return stream.value_or(rx::just(reply));
     }
     rx::Observable<SaveSwitchReply> saveSwitch(SwitchModel const&) override { return test::notExpected<SaveSwitchReply>("saveSwitch"); }
     rx::Observable<ApproveSwitchReply> approveSwitch(SwitchModel const&) override
@@ -58,6 +59,8 @@ public:
     }
 
     SchemeValidationReply reply;
+    /// What an ask delivers in place of `reply`, when set.
+    std::optional<rx::Observable<SchemeValidationReply>> stream;
     std::vector<std::string> asked;
 };
 
@@ -413,6 +416,117 @@ TEST(SwitchTargetRulesTest, aTargetIsAskedAgainWhenRefusedOrWhenTheSourceChanged
     ask({ false, "The target scheme cannot be the scheme switched out of in the same folio.", std::nullopt });
     EXPECT_EQ(api->asked.back(), "T1@F1 out of T1");
     EXPECT_FALSE(vm.isValidationModelValid.value()) << "the target is its source now";
+
+    // An ask that fails on its stream (a refresh that met an outage) or ends without a reply
+    // leaves nothing out: the page asks again as it shows again.
+    vm.prepare(switchFrom(0, 0));
+    for (auto const& [why, stream] : std::vector<std::pair<char const*, rx::Observable<SchemeValidationReply>>> {
+             { "an error", rx::error<SchemeValidationReply>(std::make_exception_ptr(std::runtime_error("outage"))) },
+             { "no reply", rx::empty<SchemeValidationReply>() } }) {
+        api->stream = stream;
+        vm.schemeValidations(api, TransactType::switchTrans).subscribe([](SchemeValidationViewReply const&) { }, [](std::exception_ptr) { })
+            .disposed(bag);
+        EXPECT_FALSE(vm.needsCheckAgain()) << why << ": not while it is out";
+        clock.runUntilIdle();
+        EXPECT_TRUE(vm.needsCheckAgain()) << why;
+    }
+    api->stream.reset();
+
+    // An earlier ask ending late leaves the later one out.
+    rx::PublishSubject<SchemeValidationReply> first;
+    api->stream = first.asObservable();
+    vm.schemeValidations(api, TransactType::switchTrans).subscribe([](SchemeValidationViewReply const&) { }).disposed(bag);
+    api->stream = rx::never<SchemeValidationReply>();
+    vm.schemeValidations(api, TransactType::switchTrans).subscribe([](SchemeValidationViewReply const&) { }).disposed(bag);
+    first.onCompleted();
+    clock.runUntilIdle();
+    EXPECT_FALSE(vm.needsCheckAgain()) << "the later ask is still out";
+}
+
+// The page asks its target's limits again as it shows again: the dividend option the investor
+// chose stays where the new limits allow it. A target just chosen takes the default, as do
+// limits that no longer allow the option kept.
+TEST(SwitchTargetRulesTest, aChosenDividendOptionOutlivesTheAskAgain)
+{
+    test::ManualClockScope clock;
+    auto const both = record(R"({"investmentOption":"DIVIDEND"})");
+    auto const reinvestOnly = record(R"({"investmentOption":"DIVIDEND","dividendPayoutApplicable":false})");
+    auto const payoutOnly = record(R"({"investmentOption":"DIVIDEND","dividendReinvestmentApplicable":false})");
+    rx::PublishSubject<rx::Unit> payoutTaps;
+    rx::PublishSubject<rx::Unit> reinvestTaps;
+    auto api = std::make_shared<FakeSwitchAPI>();
+    SwitchTargetSchemeViewModel vm(std::nullopt);
+    vm.bind({ .schemeName = rx::Variable<std::string>(""), .reinvestTape = reinvestTaps.asObservable(), .payoutTaps = payoutTaps.asObservable() });
+    rx::DisposeBag bag;
+    vm.payoutObserverable->subscribe([](bool) { }).disposed(bag);
+    vm.reinvestObserverable->subscribe([](bool) { }).disposed(bag);
+    auto answer = [&](SchemeValidationModel limits) {
+        api->reply = { true, "OK", std::move(limits) };
+        vm.schemeValidations(api, TransactType::switchTrans)
+            .subscribe([&](SchemeValidationViewReply const& reply) { vm.validate(reply.payload); })
+            .disposed(bag);
+        clock.runUntilIdle();
+    };
+    auto option = [&] { return vm.targetSchemeModel().dividendOption.value_or(""); };
+    auto shows = [&](bool payout) {
+        EXPECT_EQ(vm.isPayoutObservable.value(), payout);
+        EXPECT_EQ(vm.isReinvestObservable.value(), !payout);
+    };
+    SchemeModel midCap;
+    midCap.schemeCode = "MC01D";
+    midCap.schemeName = "Mid Cap Fund - Dividend";
+
+    vm.prepare(switchFrom(0, 0));
+    vm.updateSchemeData(midCap);
+    answer(both);
+    EXPECT_EQ(option(), "Y") << "a target just chosen";
+    payoutTaps.onNext(rx::Unit {});
+    EXPECT_EQ(option(), "N");
+
+    auto otherSource = switchFrom(0, 0);
+    otherSource.sourceSchemeModel->schemeCode = "S2";
+    vm.prepare(otherSource);
+    ASSERT_TRUE(vm.needsCheckAgain());
+    answer(both);
+    EXPECT_EQ(option(), "N") << "asked again for another source";
+    shows(true);
+    auto request = switchFrom(0, 0);
+    vm.collect(request);
+    EXPECT_EQ(request.targetSchemeModel->dividendOption, "N") << "what the approval sends";
+
+    answer(reinvestOnly);
+    EXPECT_EQ(option(), "Y") << "payout no longer allowed";
+    shows(false);
+    answer(both);
+    EXPECT_EQ(option(), "Y") << "reinvest kept as the default left it";
+    answer(payoutOnly);
+    EXPECT_EQ(option(), "N");
+    reinvestTaps.onNext(rx::Unit {});
+    answer(both);
+    EXPECT_EQ(option(), "Y") << "reinvest tapped, kept";
+
+    for (auto const& code : { "MC01D", "LC01D" }) {
+        payoutTaps.onNext(rx::Unit {});
+        SchemeModel taken = midCap;
+        taken.schemeCode = code;
+        vm.updateSchemeData(taken);
+        answer(both);
+        EXPECT_EQ(option(), "Y") << code << " just taken from the list takes the default";
+        shows(false);
+    }
+
+    TargetSchemeModel saved;
+    saved.schemeCode = "MC01D";
+    saved.dividendOption = "N";
+    SwitchTargetSchemeViewModel reopened(saved);
+    reopened.prepare(switchFrom(0, 0));
+    reopened.updateSchemeData(midCap, /*chosenNow=*/false);
+    api->reply = { true, "OK", both };
+    reopened.schemeValidations(api, TransactType::switchTrans)
+        .subscribe([&](SchemeValidationViewReply const& reply) { reopened.validate(reply.payload); })
+        .disposed(bag);
+    clock.runUntilIdle();
+    EXPECT_EQ(reopened.targetSchemeModel().dividendOption, "N") << "a reopened switch keeps the option saved with it";
 }
 
 TEST(SwitchTargetRulesTest, onlyATargetOfTypeLiquidIsLiquid)
