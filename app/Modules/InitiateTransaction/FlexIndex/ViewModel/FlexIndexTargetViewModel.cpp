@@ -30,16 +30,7 @@ void FlexIndexTargetViewModel::schemeModelChanged()
 void FlexIndexTargetViewModel::bind(Input const& input)
 {
     schemeName = input.schemeName;
-    input.amount
-        .subscribe([this](std::string const& text) {
-            auto result = validateAmount(text);
-            if (result.isValid()) {
-                purchaseSchemeModel.amount = readDecimal(text);
-                schemeModelChanged();
-            }
-            verdict_.setValue(result);
-        })
-        .disposed(disposeBag_);
+    input.amount.subscribe([this](std::string const& text) { takeAmount(text); }).disposed(disposeBag_);
     validatedAmountObservable = verdict_.asObservable();
     allFieldValid = rx::combineLatest(schemeName.asObservable(), schemeCode.asObservable(),
         isValidationModelValid.asObservable(), verdict_.asObservable(),
@@ -48,6 +39,24 @@ void FlexIndexTargetViewModel::bind(Input const& input)
         })
                         .distinctUntilChanged()
                         .shareReplay(1);
+}
+
+void FlexIndexTargetViewModel::takeAmount(std::string const& text)
+{
+    auto result = validateAmount(text);
+    if (result.isValid()) {
+        purchaseSchemeModel.amount = readDecimal(text);
+        schemeModelChanged();
+    } else if (text.empty()) {
+        // An empty field sends no amount: a draft saved now keeps none behind it.
+        purchaseSchemeModel.amount.reset();
+    }
+    verdict_.setValue(result);
+}
+
+void FlexIndexTargetViewModel::emptyAmount()
+{
+    takeAmount("");
 }
 
 void FlexIndexTargetViewModel::updateSchemeData(SchemeModel const& schemeModel)

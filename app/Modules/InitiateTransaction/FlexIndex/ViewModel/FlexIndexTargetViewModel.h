@@ -69,9 +69,12 @@ public:
     /// number); then the minimum and multiple of the limits. Also spells out an amount it takes.
     ValidationResult validateAmount(std::string const& text);
     void validate() { }
+    /// The page emptied its amount field (another target): no amount is checked or sent.
+    void emptyAmount();
 
 private:
     ValidationResult amountResult(std::string const& text) const;
+    void takeAmount(std::string const& text);
     void schemeModelChanged();
 
     rx::Variable<ValidationResult> verdict_ { ValidationResult::empty() };
