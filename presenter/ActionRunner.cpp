@@ -75,6 +75,17 @@ bool readSelection(Dict const& action, std::optional<std::pair<size_t, size_t>>&
     return true;
 }
 
+// A place the page names: a row, section, component, item, segment or index. Nothing when it is
+// left out; -1, a place no control has, when it is anything but a whole number from 0 that an int
+// holds, so a number cut to fit never turns to another place.
+std::optional<int> place(Dict const& action, std::string_view key)
+{
+    if (!dict::member(action, key))
+        return std::nullopt;
+    auto number = dict::smallInteger(action, key);
+    return number && *number >= 0 ? *number : -1;
+}
+
 ui::WebViewNavigationType navigationType(std::string const& name)
 {
     if (name == "formSubmitted")
@@ -249,27 +260,33 @@ Outcome ActionRunner::run(Dict const& action)
         return field ? done(driver_.tapClearButton(field)) : invalid("tapClearButton needs a text field");
     if (*name == "selectRow") {
         auto* table = dynamic_cast<ui::TableView*>(view.get());
-        auto row = dict::integer(action, "row");
+        auto row = place(action, "row");
         if (!table || !row)
             return invalid("selectRow needs a table view and a \"row\"");
-        int section = static_cast<int>(dict::integer(action, "section").value_or(0));
-        return done(driver_.selectRow(table, ui::IndexPath(static_cast<int>(*row), section)));
+        int section = place(action, "section").value_or(0);
+        if (*row < 0 || section < 0)
+            return done(false);
+        return done(driver_.selectRow(table, ui::IndexPath(*row, section)));
     }
     if (*name == "selectItem") {
         auto* collection = dynamic_cast<ui::CollectionView*>(view.get());
-        auto item = dict::integer(action, "item");
+        auto item = place(action, "item");
         if (!collection || !item)
             return invalid("selectItem needs a collection view and an \"item\"");
-        int section = static_cast<int>(dict::integer(action, "section").value_or(0));
-        return done(driver_.selectItem(collection, ui::IndexPath(static_cast<int>(*item), section)));
+        int section = place(action, "section").value_or(0);
+        if (*item < 0 || section < 0)
+            return done(false);
+        return done(driver_.selectItem(collection, ui::IndexPath(*item, section)));
     }
     if (*name == "selectPickerRow") {
         auto* picker = dynamic_cast<ui::PickerView*>(view.get());
-        auto row = dict::integer(action, "row");
+        auto row = place(action, "row");
         if (!picker || !row)
             return invalid("selectPickerRow needs a picker view and a \"row\"");
-        int component = static_cast<int>(dict::integer(action, "component").value_or(0));
-        return done(driver_.selectPickerRow(picker, static_cast<int>(*row), component));
+        int component = place(action, "component").value_or(0);
+        if (*row < 0 || component < 0)
+            return done(false);
+        return done(driver_.selectPickerRow(picker, *row, component));
     }
     if (*name == "setDate") {
         auto* picker = dynamic_cast<ui::DatePicker*>(view.get());
@@ -294,10 +311,12 @@ Outcome ActionRunner::run(Dict const& action)
     }
     if (*name == "tapSegment") {
         auto* segmented = dynamic_cast<ui::SegmentedControl*>(view.get());
-        auto segment = dict::integer(action, "segment");
+        auto segment = place(action, "segment");
         if (!segmented || !segment)
             return invalid("tapSegment needs a segmented control and a \"segment\"");
-        return done(driver_.tapSegment(segmented, static_cast<int>(*segment)));
+        if (*segment < 0)
+            return done(false);
+        return done(driver_.tapSegment(segmented, *segment));
     }
     if (*name == "scroll") {
         auto* scroll = dynamic_cast<ui::ScrollView*>(view.get());
@@ -330,7 +349,7 @@ Outcome ActionRunner::run(Dict const& action)
     }
     if (*name == "tapBarButton") {
         auto* toolbar = dynamic_cast<ui::Toolbar*>(view.get());
-        auto index = dict::integer(action, "index");
+        auto index = place(action, "index");
         if (!toolbar || !index)
             return invalid("tapBarButton needs a toolbar and an \"index\"");
         if (*index < 0 || static_cast<size_t>(*index) >= toolbar->items().size())

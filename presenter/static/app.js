@@ -51,10 +51,15 @@ function noteClick(clickCount, point, key = false) {
 // The screen point of a pointer event, in the app's points.
 function screenPoint(event) {
   if (!event || typeof event.clientX !== "number") return null;
-  const phone = document.getElementById("phone");
-  const box = phone.getBoundingClientRect();
-  const scale = phone.offsetWidth ? box.width / phone.offsetWidth : 1;
+  const box = document.getElementById("phone").getBoundingClientRect();
+  const scale = phoneScale();
   return [(event.clientX - box.left) / scale, (event.clientY - box.top) / scale];
+}
+
+// Browser pixels to one of the app's points, as the phone is drawn.
+function phoneScale() {
+  const phone = document.getElementById("phone");
+  return phone.offsetWidth ? phone.getBoundingClientRect().width / phone.offsetWidth : 1;
 }
 
 // Runs `handler` as the answer to a person's click (`clickCount` as the browser counts it);
@@ -962,8 +967,32 @@ function wheelColumn(element, componentIndex) {
   column.restTop = 0;         // where it last rested
   const felt = () => { column.felt = performance.now(); };
   column.addEventListener("wheel", felt, { passive: true });
-  column.addEventListener("pointerdown", () => { column.pressed = true; }, true);
+  column.addEventListener("pointerdown", (event) => {
+    column.pressed = true;
+    column.drag = event.pointerType !== "touch" && event.button === 0
+      ? { pointer: event.pointerId, y: event.clientY, top: column.scrollTop, moved: false } : null;
+  }, true);
   column.addEventListener("touchmove", felt, { passive: true });
+  // A finger's drag scrolls the column by itself; a mouse's does not, so the column follows the
+  // pointer, unsnapped until it is let go. A drag is no click on the row it began on.
+  column.addEventListener("pointermove", (event) => {
+    const drag = column.drag;
+    if (!drag || event.pointerId !== drag.pointer || !column.pressed) return;
+    const dy = (event.clientY - drag.y) / phoneScale();
+    if (!drag.moved && Math.abs(dy) < wheelDragSlop) return;
+    if (!drag.moved) {
+      drag.moved = true;
+      column.setPointerCapture(event.pointerId);
+      column.style.scrollSnapType = "none";
+    }
+    column.scrollTop = drag.top - dy;
+  });
+  column.addEventListener("lostpointercapture", () => { column.style.scrollSnapType = ""; });
+  column.addEventListener("click", (event) => {
+    if (!column.drag || !column.drag.moved) return;
+    event.stopPropagation();
+    event.preventDefault();
+  }, true);
   column.addEventListener("scroll", () => {
     // The page's own scrolling (a redraw, a snap) is no turn; the person's goes on through its
     // momentum and the browser's snapping to a row. A column moved half a row or more from where
@@ -995,6 +1024,8 @@ document.addEventListener("pointerup", liftFromWheels, true);
 document.addEventListener("pointercancel", liftFromWheels, true);
 
 const wheelRestMs = 150;
+// A press that moves less than this (in the app's points) is a click on a row.
+const wheelDragSlop = 4;
 
 function restLater(element, column) {
   clearTimeout(column.restTimer);
@@ -1296,7 +1327,8 @@ function viewElementAt(target) {
 
 document.getElementById("phone").addEventListener("pointerdown", (event) => {
   const element = viewElementAt(event.target);
-  press = element ? { id: element.dataset.id, x: event.clientX, y: event.clientY, element, clickCount: 1 } : null;
+  const wheel = !!(event.target.closest && event.target.closest(".picker .component"));
+  press = element ? { id: element.dataset.id, x: event.clientX, y: event.clientY, element, clickCount: 1, wheel } : null;
 });
 
 // A mouse's press tells whether it is the second click of a double click (pointer events do not).
@@ -1312,6 +1344,8 @@ document.addEventListener("pointerup", (event) => {
   const dy = event.clientY - start.y;
   if (Math.hypot(dx, dy) < 8) {
     asClick(start.clickCount, () => act({ action: "tap", view: start.id }), { clientX: start.x, clientY: start.y });
+  } else if (start.wheel) {
+    // The column under it turned (wheelColumn); the page around it stays put.
   } else if (Math.abs(dx) > Math.abs(dy) && Math.abs(dx) > 40) {
     if (!swipePagingScroll(start.element, dx)) act({ action: "swipePage", view: start.id, direction: dx < 0 ? "forward" : "reverse" });
   } else {

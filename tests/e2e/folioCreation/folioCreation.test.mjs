@@ -27,6 +27,7 @@ const walk = startWalk("pw-e2e-folio");
 
 const phone = (page) => page.locator("#phone");
 const alertAction = (page, title) => page.locator(`#phone [data-name="alertAction"][data-identifier="${title}"]`);
+const firstFolioUnconfirmedSave = "We could not confirm that this was saved. Please try again: it will not save a second folio.";
 const unconfirmedSubmission = "We could not confirm that your folio was created. Please submit again: it will not create a second folio.";
 const newcomer = (userId) => ({ userId, password: investors[userId].password, otp: demoInvestor.otp });
 
@@ -184,7 +185,7 @@ async function chosen(page, name) {
 
 // `lostSubmission`: "again" submits once more after the unconfirmed alert, "cancel" goes Back to
 // the bank page and taps Cancel there. `backAndForth`: Next, Previous, Next on the tax page.
-async function createFolio(page, url, { userId, resumed, residency, backAndForth, nominee, size, shoot, first, lostSubmission }) {
+async function createFolio(page, url, { userId, resumed, residency, backAndForth, nominee, size, shoot, first, lostSubmission, unconfirmedSave }) {
   await signIn(page, url, newcomer(userId));
   await waitForView(page, "proceedButton", 20000);
   await shoot("entry");
@@ -217,6 +218,19 @@ async function createFolio(page, url, { userId, resumed, residency, backAndForth
     await type(page, "netWorthField", "500000", size);
     await shoot("income-net-worth");
     await pick(page, "grossAnnualIncomeField", "5 - 10 Lakhs");
+  }
+  if (unconfirmedSave) {
+    // A save whose answer is unreadable may have been kept: a first folio's investor, who has no
+    // Saved Items yet, is told that trying again is safe, and the page stays.
+    await controlServer(walk.stack.server, "/__control/fail", { fault: "malformed", count: 1, path: "/api/v1/folio/saveFolio" });
+    await view(page, "nextButton").click();
+    const unconfirmed = page.locator('#phone [data-identifier="toast"]').first();
+    await unconfirmed.waitFor();
+    assert.equal((await unconfirmed.textContent()).trim(), firstFolioUnconfirmedSave);
+    await toastFits(page, firstFolioUnconfirmedSave);
+    await shoot("incomeSaveUnconfirmed");
+    await unconfirmed.waitFor({ state: "detached" });
+    await assert.doesNotReject(phone(page).getByText("1/5 Steps").first().waitFor());
   }
   await next(page, "Next");
 
@@ -515,18 +529,19 @@ test("a new investor creates a folio, loses its submission's answer, and Cancel 
   const app = await walk.stack.startApp({ settings: pastIntroduction });
   const size = { width: 375, height: 812 };
   const folioNumber = await createFolio(walk.browser.page, app.url,
-    { userId: "new.investor", size, shoot: screenshotter(walk.browser.page, "folio"), first: "purchase", lostSubmission: "cancel",
+    { userId: "new.investor", size, shoot: screenshotter(walk.browser.page, "folio"), first: "purchase", lostSubmission: "cancel", unconfirmedSave: true,
       nominee: { name: "Meera Mehta", dob: "05 03 1990", relation: "Spouse", address: "4 Hill Road", city: "Pune" } });
   assert.equal(folioNumber, firstFolioNumber);
 
   const logged = await folioRequests(walk.stack.server);
   const saves = logged.filter((entry) => entry.path === "saveFolio");
-  assert.equal(saves.length, 6, "one save per page, then Cancel's look at the draft");
+  assert.equal(saves.length, 7, "one save per page, the first twice (its answer unreadable), then Cancel's look at the draft");
   assert.equal("id" in saves[0].body, false, "the first save starts a folio");
-  const id = saves[1].body.id;
-  assert.ok(id, "later saves carry the id the first one got");
-  for (const save of saves.slice(1)) assert.equal(save.body.id, id);
-  assert.deepEqual(saves.map((save) => save.body.newFolioComplete), [false, false, false, false, true, true]);
+  assert.equal("id" in saves[1].body, false, "the unconfirmed save brought no id");
+  const id = saves[2].body.id;
+  assert.ok(id, "later saves carry the id the first answered one got");
+  for (const save of saves.slice(2)) assert.equal(save.body.id, id);
+  assert.deepEqual(saves.map((save) => save.body.newFolioComplete), [false, false, false, false, false, true, true]);
   const submitted = logged.filter((entry) => entry.path === "createNewFolio");
   assert.equal(submitted.length, 1, "Cancel sends no second submission");
   assert.equal(submitted[0].body.id, id);
@@ -540,16 +555,16 @@ test("a new investor resumes a saved folio on a small phone and submits it again
   const residency = { country: "United Kingdom", type: "Tax Identification Number", number: "GB123456789" };
   // The submission's reply is lost: Submit again reaches the folio the first one made.
   await createFolio(walk.browser.page, small.url, { userId: "resume.investor", resumed: true, residency, backAndForth: true, size,
-    shoot: screenshotter(walk.browser.page, "folio-small"), first: "sip", lostSubmission: "again" });
+    shoot: screenshotter(walk.browser.page, "folio-small"), first: "sip", lostSubmission: "again", unconfirmedSave: true });
   const logged = (await folioRequests(walk.stack.server)).slice(before);
   const saves = logged.filter((entry) => entry.path === "saveFolio");
-  assert.equal(saves.length, 6, "income, FATCA, tax residency twice, nominee, bank");
+  assert.equal(saves.length, 7, "income twice (the first unconfirmed), FATCA, tax residency twice, nominee, bank");
   for (const save of saves) assert.equal(save.body.id, "NF-SAVED-2", "every save updates the saved folio");
   const submitted = logged.filter((entry) => entry.path === "createNewFolio");
   assert.deepEqual(submitted.map((entry) => entry.body.id), ["NF-SAVED-2", "NF-SAVED-2"], "the same draft submitted twice");
-  // From the tax page on, Previous included, every save and both submissions declare the residency.
+  // From the tax page on (after the income page's two saves and FATCA's), Previous included, every save and both submissions declare the residency.
   const declared = { countryName: "GB", taxIdType: "TIN", taxIdNumber: residency.number };
-  for (const { body } of [...saves.slice(2), ...submitted]) {
+  for (const { body } of [...saves.slice(3), ...submitted]) {
     assert.deepEqual(body.soleApplicantDetail.payOutsideIndiaAddresses, [declared]);
     assert.equal(body.soleApplicantDetail.payTaxInIndia, false);
   }

@@ -82,6 +82,17 @@ async function turnWheel(page, dy) {
   await page.mouse.wheel(0, dy);
 }
 
+// A mouse drag over the wheel's column from the row at its band, `rows` rows up (a negative count
+// down), let go there.
+async function dragWheel(page, rows) {
+  const band = await page.locator("#phone .picker .row.selected").boundingBox();
+  const [x, y] = [band.x + band.width / 2, band.y + band.height / 2];
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.mouse.move(x, y - rows * band.height, { steps: 12 });
+  await page.mouse.up();
+}
+
 async function buyByNetBanking(page, url, shoot, size) {
   const scheme = investor.schemes.find((entry) => entry.schemeType === "EQUITY");
   await signIn(page, url, investor);
@@ -281,10 +292,14 @@ async function buyByNetBanking(page, url, shoot, size) {
   await bank.click();
   await turnWheel(page, 32);
   const band = page.locator("#phone .picker .row.selected");
-  await band.filter({ hasText: /^Other Banks$/ }).waitFor();
-  await page.waitForTimeout(400);
-  const [rowBox, wheelBox] = [await boxOnScreen(page, band), await boxOnScreen(page, page.locator('#phone [data-type="PickerView"]'))];
-  assert.ok(Math.abs(rowBox.y + rowBox.height / 2 - (wheelBox.y + wheelBox.height / 2)) < 1, `the row rests on the band: ${JSON.stringify({ rowBox, wheelBox })}`);
+  const restsOnTheBand = async (title) => {
+    await band.filter({ hasText: new RegExp(`^${title}$`) }).waitFor();
+    await page.waitForTimeout(400);
+    const [rowBox, wheelBox] = [await boxOnScreen(page, band), await boxOnScreen(page, page.locator('#phone [data-type="PickerView"]'))];
+    assert.equal(await band.textContent(), title);
+    assert.ok(Math.abs(rowBox.y + rowBox.height / 2 - (wheelBox.y + wheelBox.height / 2)) < 1, `the row rests on the band: ${JSON.stringify({ rowBox, wheelBox })}`);
+  };
+  await restsOnTheBand("Other Banks");
   await shoot("bank-turned", { fit: false });
   await barButton("Done").click();
   await fieldShows("bankTextField", "Other Banks");
@@ -292,6 +307,22 @@ async function buyByNetBanking(page, url, shoot, size) {
   // takes the row at the band, and its account wheel follows.
   await bank.click();
   await turnWheel(page, -400);
+  await barButton("Done").click();
+  await fieldShows("bankTextField", "Harbour Bank");
+  // A mouse drag turns it too, the column following the pointer: where it comes to rest is
+  // chosen, not the row the press began on (under the pointer still when it is let go), and Done
+  // takes it. Down two rows, then back up past the top to the investor's own bank.
+  await bank.click();
+  await band.filter({ hasText: /^Harbour Bank$/ }).waitFor();
+  await dragWheel(page, 2);
+  await restsOnTheBand("Other Banks");
+  await shoot("bank-dragged", { fit: false });
+  await barButton("Done").click();
+  await fieldShows("bankTextField", "Other Banks");
+  await bank.click();
+  await band.filter({ hasText: /^Other Banks$/ }).waitFor();
+  await dragWheel(page, -3);
+  await restsOnTheBand("Harbour Bank");
   await barButton("Done").click();
   await fieldShows("bankTextField", "Harbour Bank");
   const account = payoutBanks(investor.folios[0].folioNumber).find((each) => each.bankCode === "HDF").accountNumber;

@@ -435,6 +435,54 @@ TEST_F(PresenterTest, rowsArePickedAndTablesScroll)
     EXPECT_EQ(dict::string(*named(reply["screen"], "greetingLabel"), "text"), "Selected Fund 12");
 }
 
+// A place sent as anything but a whole number an int holds is refused as one past the end is,
+// never cut to a place that fits: 2^32 + 1 is not row 1.
+TEST_F(PresenterTest, aPlaceThatDoesNotFitIsRefusedAsOnePastTheEnd)
+{
+    auto table = idOf("fundTable");
+    auto shown = act({ { "action", "tap" }, { "key", "planField" } })["screen"];
+    auto picker = shown["keyboard"]["inputView"]["id"];
+    ASSERT_TRUE(picker.is_string());
+    auto greeting = dict::string(*named(shown, "greetingLabel"), "text");
+    auto plan = dict::string(*named(shown, "planField"), "text");
+    struct Case {
+        char const* why;
+        Dict value;
+    };
+    Case const cases[] = {
+        { "past the end", 20 },
+        { "below 0", -1 },
+        { "2^32 + 1", 4294967297LL },
+        { "just past an int", 2147483648LL },
+        { "2^64 + 1", Dict::parse("18446744073709551617") },
+        { "below an int", -4294967295LL },
+        { "a fraction", 1.5 },
+        { "text", "1" },
+        { "nothing", nullptr },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        Dict const sent[] = {
+            { { "action", "selectPickerRow" }, { "view", picker }, { "row", c.value } },
+            { { "action", "selectPickerRow" }, { "view", picker }, { "row", 1 }, { "component", c.value } },
+            { { "action", "selectRow" }, { "view", table }, { "row", c.value } },
+            { { "action", "selectRow" }, { "view", table }, { "row", 1 }, { "section", c.value } },
+        };
+        for (auto const& action : sent) {
+            SCOPED_TRACE(action.dump());
+            auto reply = act(action);
+            EXPECT_EQ(reply["http"], 200);
+            EXPECT_EQ(reply["status"], "refused");
+            EXPECT_EQ(reply["message"], "nothing happened");
+            EXPECT_EQ(dict::string(*named(reply["screen"], "planField"), "text"), plan);
+            EXPECT_EQ(reply["screen"]["keyboard"]["inputView"]["components"][0]["selected"], 0);
+            EXPECT_EQ(dict::string(*named(reply["screen"], "greetingLabel"), "text"), greeting);
+        }
+    }
+    EXPECT_EQ(act({ { "action", "selectPickerRow" }, { "view", picker }, { "row", 1 } })["status"], "done");
+    EXPECT_EQ(act({ { "action", "selectRow" }, { "view", table }, { "row", 1 } })["status"], "done");
+}
+
 TEST_F(PresenterTest, aFieldWithAPickerShowsItInPlaceOfTheKeyboard)
 {
     auto reply = act({ { "action", "tap" }, { "key", "planField" } });

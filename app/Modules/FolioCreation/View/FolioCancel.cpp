@@ -27,7 +27,7 @@ rx::Disposable cancelFolioCreation(ui::ViewController& screen, FolioSubmission c
         .observeOn(rx::MainScheduler::instance)
         .take(1)
         .subscribe(
-            [weak, overlay, ask](SaveFolioReply const& reply) {
+            [weak, overlay, ask, firstFolio = submission.firstFolio](SaveFolioReply const& reply) {
                 overlay->hide();
                 auto shown = weak.lock();
                 if (!shown)
@@ -35,7 +35,7 @@ rx::Disposable cancelFolioCreation(ui::ViewController& screen, FolioSubmission c
                 if (auto folio = FolioCreationPageViewModel::existingFolioNumber(reply))
                     showFirstInvestment(*shown, folio);
                 else if (!reply.success)
-                    showToastMessage(*shown, reply.message);
+                    showToastMessage(*shown, FolioCreationPageViewModel::saveFailureText(reply.message, FolioSubmission { .firstFolio = firstFolio }));
                 else if (ask)
                     ask();
             },

@@ -58,6 +58,7 @@ void FolioCreationPageViewController::viewDidLoad()
         viewControllers();
     homeButton->setHidden(isFirstTimeLogin);
     logoutButton->setHidden(!isFirstTimeLogin);
+    viewModel->submission->firstFolio = isFirstTimeLogin;
     nameLabel->setAttributedText(viewModel->getAttributtedNameWithPan());
 
     viewModel->start();

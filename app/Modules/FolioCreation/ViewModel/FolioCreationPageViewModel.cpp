@@ -2,10 +2,12 @@
 
 #include "app/CustomViews/AppColors.h"
 #include "app/CustomViews/AppFonts.h"
+#include "app/Modules/BaseDataController/BaseDataController.h"
 #include "app/Modules/FolioCreation/DataController/UpdateFolioAPI.h"
 #include "app/Modules/FolioCreation/Model/FolioRequestBody.h"
 #include "platform/json/Dict.h"
 #include "platform/rx/Error.h"
+#include "platform/store/LocalizationTable.h"
 
 namespace plenwick {
 
@@ -98,8 +100,8 @@ rx::Observable<SaveTransactionReply> FolioCreationPageViewModel::saveFolio(Updat
                 existing.onNext(*folio);
             return !folio;
         })
-        .map([](SaveFolioReply const& reply) {
-            SaveTransactionReply saved { reply.success, reply.message, std::nullopt };
+        .map([submission = submission](SaveFolioReply const& reply) {
+            SaveTransactionReply saved { reply.success, saveFailureText(reply.message, *submission), std::nullopt };
             if (reply.payload)
                 saved.payload = SaveTransactionResponseModel { .transactionId = reply.payload->folioId };
             return saved;
@@ -114,6 +116,13 @@ std::optional<std::string> FolioCreationPageViewModel::existingFolioNumber(Reply
     if (!reply.success || !reply.payload || !reply.payload->folioNumber || reply.payload->folioNumber->empty())
         return std::nullopt;
     return reply.payload->folioNumber;
+}
+
+std::string FolioCreationPageViewModel::saveFailureText(std::string const& message, FolioSubmission const& submission)
+{
+    if (submission.firstFolio && message == store::localizedString(saveOutcomeUnknownMessage))
+        return store::localizedString(firstFolioSaveUnconfirmedMessage);
+    return message;
 }
 
 void FolioCreationPageViewModel::takeFolioId(CreateFolioModel& folio, std::optional<SaveFolioResponseModel> const& reply)

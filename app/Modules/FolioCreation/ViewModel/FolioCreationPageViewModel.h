@@ -19,6 +19,11 @@ namespace plenwick {
 
 class UpdateFolioAPI;
 
+/// What a first folio's save whose answer never came says: the investor cannot reach Saved Items
+/// before a folio exists, and a save sent again keeps to the same draft.
+inline constexpr char const* firstFolioSaveUnconfirmedMessage
+    = "We could not confirm that this was saved. Please try again: it will not save a second folio.";
+
 /// Next saves the whole folio and moves on only after a successful save; Save saves it where
 /// it is; only failures are told. Each save marks the step it was made on (`saveStep`), and the
 /// bank page, the last, completes the folio.
@@ -62,6 +67,9 @@ public:
     /// The folio number a successful save reply carries: the draft is a folio already (a
     /// submission whose answer was lost made it). None for any other reply.
     static std::optional<std::string> existingFolioNumber(Reply<SaveFolioResponseModel> const& reply);
+    /// A failed save's words: for a first folio, an unconfirmed save points to trying again
+    /// rather than to Saved Items.
+    static std::string saveFailureText(std::string const& message, FolioSubmission const& submission);
 
     /// The folio a save found made already. Such a save neither moves on nor is told as a
     /// failure: the wizard goes on to the folio, as a submission does.

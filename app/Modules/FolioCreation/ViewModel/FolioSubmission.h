@@ -8,6 +8,8 @@ namespace plenwick {
 struct FolioSubmission {
     /// A submission went out and its answer never came: the draft may be a folio already.
     bool outcomeUnknown = false;
+    /// The investor's first folio: there are no Saved Items to look in until it exists.
+    bool firstFolio = false;
 };
 
 }

@@ -75,7 +75,7 @@ void ReviewFolioViewModel::bind(Input const& input, std::shared_ptr<UpdateFolioA
                                FolioCreationPageViewModel::takeFolioId(requestModel, reply.payload);
                                if (auto folio = FolioCreationPageViewModel::existingFolioNumber(reply))
                                    requestModel.folioNumber = folio;
-                               return StatusReply { reply.success, reply.message, std::nullopt };
+                               return StatusReply { reply.success, FolioCreationPageViewModel::saveFailureText(reply.message, *submission), std::nullopt };
                            })
                            .share();
     submitObserverable = input.submitTaps

@@ -89,9 +89,11 @@ protected:
         services::KeyboardManager::shared().reset();
     }
 
-    FolioCreationPageViewController& open(std::optional<InvestorProfileModel> profile, std::optional<CreateFolioModel> folio = std::nullopt)
+    FolioCreationPageViewController& open(std::optional<InvestorProfileModel> profile, std::optional<CreateFolioModel> folio = std::nullopt,
+        bool firstTimeLogin = false)
     {
         wizard = instantiate<FolioCreationPageViewController>(AppStoryboard::folio);
+        wizard->isFirstTimeLogin = firstTimeLogin;
         wizard->updateData(std::move(folio), std::move(profile), false);
         wizard->API = api;
         wizard->viewControllers();
@@ -328,6 +330,24 @@ TEST_F(FolioWizardScreenTest, aSaveOfADraftThatIsAFolioAlreadyGoesOnToThatFolio)
         ASSERT_TRUE(first) << "not the review, and not the bank page again";
         EXPECT_EQ(first->folioNumberLabel->text(), std::optional<std::string>("Folio Number 91100001"));
         EXPECT_FALSE(toastShown("This folio has already been created."));
+    }
+}
+
+// A save whose answer never came may have been kept. An investor with folios is sent to Saved
+// Items; a first folio's investor cannot reach them yet, and is told that trying again is safe.
+TEST_F(FolioWizardScreenTest, anUnconfirmedSaveSaysWhereToLookOnlyWhereTheInvestorCanLook)
+{
+    for (bool firstFolio : { true, false }) {
+        SCOPED_TRACE(firstFolio ? "the investor's first folio" : "another folio");
+        auto& screen = open(InvestorProfileModel {}, std::nullopt, firstFolio);
+        api->saved.clear();
+        api->saveReplies = { { false, store::localizedString(saveOutcomeUnknownMessage), std::nullopt } };
+        next();
+
+        ASSERT_EQ(api->saved.size(), 1u);
+        EXPECT_EQ(screen.viewModel->currentIndex.value(), 0) << "not moved on";
+        EXPECT_EQ(toastShown(firstFolioSaveUnconfirmedMessage), firstFolio);
+        EXPECT_EQ(toastShown(saveOutcomeUnknownMessage), !firstFolio);
     }
 }
 
