@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
   boxOnScreen, clickInText, doubleClick, inSight, pastIntroduction, payoutBanks, readFixture, screenFits, screenshotter, scrollOver, scrollToEnd,
-  serverLog, signIn, startWalk, typeInto, view, waitForView,
+  serverLog, signIn, startWalk, typeInto, view, waitForEnabled, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -162,6 +162,23 @@ async function buyByNetBanking(page, url, shoot, size) {
   await onScreen(page, size, "nextButton", "previousButton", "saveButton");
   const bar = await boxOnScreen(page, view(page, "nextButton"));
   assert.ok(bar.y + bar.height <= size.height - 44, `Next clears the keyboard: ${JSON.stringify(bar)}`);
+  // Another scheme empties the amount, and Review waits for one typed for it; back to the first
+  // scheme, the amount typed for the other is gone too.
+  const reviewHeld = () => page.waitForFunction(() => document.querySelector('#phone [data-name="nextButton"]')?.classList.contains("swallows"));
+  for (const [name, search, typed] of [["ZORV Mid Cap Fund - Growth", "mid cap", "7000"], [scheme.schemeName, "large cap", "12000.5"]]) {
+    await view(page, "listButton").click();
+    await page.waitForFunction(() => document.activeElement?.closest('#phone [data-name="searchBar"]'));
+    await page.keyboard.type(search, { delay: 30 });
+    await row(page, name).click();
+    await phone(page).getByText(name).first().waitFor();
+    await amountShows("");
+    await reviewHeld();
+    await shoot(`scheme-emptied-${search.replace(" ", "-")}`);
+    await amount.click();
+    await page.keyboard.type(typed, { delay: 20 });
+    await amountShows(typed);
+    await waitForEnabled(page, "nextButton");
+  }
   await view(page, "nextButton").click();
 
   // Inside the NAV window the notice comes first.

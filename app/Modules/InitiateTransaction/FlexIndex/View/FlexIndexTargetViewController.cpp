@@ -107,6 +107,7 @@ void FlexIndexTargetViewController::didSelectScheme(SchemeModel const& scheme)
     viewModel->updateSchemeData(scheme);
     schemeValidations();
     amountTextField->setText("");
+    viewModel->emptyAmount();
 }
 
 void FlexIndexTargetViewController::schemeValidations()

@@ -41,6 +41,11 @@ void FlexIndexTargetViewModel::bind(Input const& input)
                         .shareReplay(1);
 }
 
+void FlexIndexTargetViewModel::emptyAmount()
+{
+    judgeAmount("");
+}
+
 void FlexIndexTargetViewModel::updateSchemeData(SchemeModel const& schemeModel)
 {
     purchaseSchemeModel.schemeName = schemeModel.schemeName;
@@ -97,6 +102,9 @@ void FlexIndexTargetViewModel::judgeAmount(std::string const& text)
     if (result.isValid()) {
         purchaseSchemeModel.amount = readDecimal(text);
         schemeModelChanged();
+    } else if (text.empty()) {
+        // An empty field sends no amount: a draft saved now keeps none behind it.
+        purchaseSchemeModel.amount.reset();
     }
     verdict_.setValue(result);
 }

@@ -75,10 +75,12 @@ public:
     /// number); then the minimum and multiple of the limits. Also spells out an amount it takes.
     ValidationResult validateAmount(std::string const& text);
     void validate() { }
+    /// The page emptied its amount field (another target): no amount is checked or sent.
+    void emptyAmount();
 
 private:
     ValidationResult amountResult(std::string const& text) const;
-    /// Judges `text` and takes it as the amount when it passes.
+    /// Judges `text` and takes it as the amount when it passes; an empty text leaves none.
     void judgeAmount(std::string const& text);
     void schemeModelChanged();
 

@@ -110,7 +110,7 @@ void PurchaseSchemeViewController::didSelectScheme(SchemeModel const& scheme)
 {
     viewModel->updateSchemeData(scheme);
     amountTextField->setText("");
-    viewModel->amount.setValue("");
+    viewModel->emptyAmount();
     schemeValidations();
 }
 

@@ -30,6 +30,9 @@ void PurchaseSchemeViewModel::bind(Input const& input)
             } else {
                 amount.setValue("");
             }
+            // An empty field sends no amount: a draft saved now keeps none behind it.
+            if (text.empty())
+                purchaseSchemeModel.amount.reset();
             return result;
         })
                                     .shareReplay(1);
@@ -68,6 +71,11 @@ void PurchaseSchemeViewModel::validate()
     auto choice = applyDividendChoice(*schemeValidationModel);
     isDividendSelected.setValue(!choice.dividendOption.empty());
     isValidationModelValid.setValue(true);
+}
+
+void PurchaseSchemeViewModel::emptyAmount()
+{
+    amountText_.setValue("");
 }
 
 double PurchaseSchemeViewModel::minimumAmount() const

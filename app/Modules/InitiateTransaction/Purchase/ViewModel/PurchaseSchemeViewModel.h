@@ -44,6 +44,7 @@ public:
     /// arrives (its minimum then applies to the text already typed).
     std::optional<rx::Observable<ValidationResult>> validatedAmountObservable;
     /// The last accepted amount text; empty while the text is empty, rejected or not above 0.
+    /// An empty text leaves no amount in the request either.
     rx::Variable<std::string> amount { "" };
     rx::Variable<std::string> spelledOut { "" };
     rx::Variable<bool> isDividendSelected { false };
@@ -61,6 +62,9 @@ public:
     /// (`typedQuantityFault`); "Minimum amount should be ₹ <min>"; success. Also spells out
     /// an amount it takes.
     ValidationResult validateAmount(std::string const& text);
+    /// The page emptied its amount field (another scheme): a validation reply arriving later
+    /// finds no text to accept again.
+    void emptyAmount();
 
 private:
     ValidationResult amountResult(std::string const& text) const;

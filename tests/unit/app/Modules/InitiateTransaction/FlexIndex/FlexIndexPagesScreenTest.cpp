@@ -32,14 +32,14 @@ namespace {
 
 class FlexIndexPagesScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
-    std::shared_ptr<FlexIndexTargetViewController> showTarget()
+    std::shared_ptr<FlexIndexTargetViewController> showTarget(std::optional<PurchaseSchemeModel> saved = std::nullopt)
     {
         auto page = instantiate<FlexIndexTargetViewController>(AppStoryboard::flexIndex);
         validity.watch(page->validity());
         page->transactionType = TransactType::flexIndex;
         page->isDistributor = false;
         page->folioNumber = "F1";
-        page->initViewModel(std::nullopt);
+        page->initViewModel(saved);
         page->viewModel->sourceSchemeCode = "S1";
         showRoot(page);
         settle();
@@ -240,6 +240,34 @@ TEST_F(FlexIndexPagesScreenTest, theSourceTakenAsTheTargetKeepsNextGreyAndSaysWh
     settle();
     EXPECT_EQ(requestsTo("/validation/flexIndex").size(), asks);
     EXPECT_TRUE(wizard->nextButton->isEnabled());
+}
+
+TEST_F(FlexIndexPagesScreenTest, anotherTargetLeavesNoAmountInTheRequest)
+{
+    auto saved = PurchaseSchemeModel::fromDict(Dict { { "schemeCode", "T1" }, { "amount", 5000 } });
+    for (bool reopened : { false, true }) {
+        SCOPED_TRACE(reopened ? "a saved plan reopened" : "a new plan");
+        if (reopened) {
+            script("/scheme/ALL/flex-index-enabled/false/false",
+                test::envelope(true, "OK", Dict { { "schemeList", Dict::array({ test::scheme("T1", "T1 Fund", "EQUITY") }) } }));
+            script("/validation/flexIndex", test::envelope(true, "OK", Dict { { "minAmount", "1000" } }));
+        }
+        auto page = showTarget(reopened ? std::optional(saved) : std::nullopt);
+        if (!reopened)
+            chooseTarget(*page, "T1", Dict { { "minAmount", "1000" } });
+        replaceText(page->amountTextField, "5000");
+        ASSERT_TRUE(validity.lastReport());
+        ASSERT_EQ(page->viewModel->purchaseSchemeModel.amount, 5000.0);
+
+        chooseTarget(*page, "T2", Dict { { "minAmount", "1000" } });
+        EXPECT_EQ(page->amountTextField->text(), "");
+        EXPECT_FALSE(validity.lastReport());
+        EXPECT_EQ(page->viewModel->purchaseSchemeModel.schemeCode, "T2");
+        EXPECT_FALSE(page->viewModel->purchaseSchemeModel.amount.has_value()) << "the field is empty, so is the request";
+        replaceText(page->amountTextField, "2000");
+        EXPECT_TRUE(validity.lastReport());
+        EXPECT_EQ(page->viewModel->purchaseSchemeModel.amount, 2000.0);
+    }
 }
 
 TEST_F(FlexIndexPagesScreenTest, refusedOrEmptyLimitsKeepTheAmountHidden)

@@ -208,6 +208,80 @@ TEST_F(PurchaseWizardScreenTest, aPrefilledAmountMeetsTheSchemesMinimumOnceItsRu
     EXPECT_FALSE(wizard->nextButton->isEnabled());
 }
 
+TEST_F(PurchaseWizardScreenTest, anotherSchemeEmptiesTheAmountUntilOneIsTypedAgain)
+{
+    Dict growth = dividendRules;
+    growth["isGrowth"] = true;
+    struct Road {
+        char const* why;
+        std::optional<PurchaseRequestModel> request;
+        char const* shown; // the amount the page opens with, once the scheme's rules came
+    };
+    Road const roads[] = {
+        { "a new purchase", std::nullopt, "5000" },
+        { "initiated again", PurchaseRequestModel::fromDict(Dict { { "schemeCode", "S01" }, { "amount", 5000 } }), "5000.0" },
+        { "a saved purchase resumed",
+            PurchaseRequestModel::fromDict(Dict { { "schemeCode", "S01" }, { "amount", 10000 }, { "transactionId", "T-4" } }),
+            "10000.0" },
+    };
+    for (auto const& road : roads) {
+        SCOPED_TRACE(road.why);
+        if (road.request) {
+            script("/scheme/ALL/purchaseenabled/false/false",
+                test::envelope(true, "OK", Dict { { "schemeList", Dict::array({ test::scheme("S01", "Alpha Fund", "EQUITY") }) } }));
+            script("/schemeValidation/purchase", test::envelope(true, "OK", growth));
+        }
+        auto wizard = showWizard(road.request);
+        auto* page = &schemePage(*wizard);
+        if (road.request) {
+            ASSERT_TRUE(driver.tap(wizard->nextButton));
+            settle();
+        } else {
+            page = &chooseScheme(*wizard, "EQUITY", growth);
+            typeAmount(*page, road.shown);
+        }
+        ASSERT_EQ(page->amountTextField->text(), road.shown);
+        ASSERT_TRUE(wizard->nextButton->isEnabled());
+
+        // Another scheme from the list: its rules arrive after the field was emptied.
+        script("/scheme/ALL/purchaseenabled/false/false",
+            test::envelope(true, "OK", Dict { { "schemeList", Dict::array({ test::scheme("S02", "Beta Fund", "EQUITY") }) } }));
+        ASSERT_TRUE(driver.tap(page->listButton));
+        settle();
+        auto* list = dynamic_cast<SchemeListViewController*>(stack->topViewController());
+        ASSERT_NE(list, nullptr);
+        script("/schemeValidation/purchase", test::envelope(true, "OK", growth));
+        driver.selectRow(list->tableView, { 0, 0 });
+        settle();
+        ASSERT_EQ(page->schemeNameLabel->text(), "Beta Fund");
+        ASSERT_FALSE(page->amountView->isHidden());
+        EXPECT_EQ(page->amountTextField->text(), "");
+        EXPECT_EQ(page->amountsLabel->text().value_or(""), "");
+        EXPECT_FALSE(wizard->nextButton->isEnabled()) << "no amount for this scheme yet";
+        script("/transaction/purchase/save", test::envelope(true, "Saved", Dict { { "transactionId", "T-9" } }));
+        ASSERT_TRUE(driver.tap(wizard->saveButton));
+        settle();
+        EXPECT_FALSE(Dict::parse(lastRequest().body).contains("amount")) << lastRequest().body;
+
+        ASSERT_TRUE(driver.tap(wizard->previousButton));
+        settle();
+        ASSERT_TRUE(driver.tap(wizard->nextButton));
+        settle();
+        EXPECT_EQ(page->amountTextField->text(), "") << "back on the page, still empty";
+        EXPECT_FALSE(wizard->nextButton->isEnabled());
+
+        typeAmount(*page, "6000");
+        ASSERT_TRUE(wizard->nextButton->isEnabled());
+        ASSERT_TRUE(driver.tap(wizard->nextButton));
+        settle();
+        ASSERT_NE(dynamic_cast<PurchaseReviewViewController*>(stack->topViewController()), nullptr);
+        auto const& sent = wizard->viewModel->requestModel.purchaseSchemeModel;
+        ASSERT_TRUE(sent.has_value());
+        EXPECT_EQ(sent->schemeCode, "S02");
+        EXPECT_EQ(sent->amount, 6000.0) << "the review shows the amount typed for this scheme";
+    }
+}
+
 TEST_F(PurchaseWizardScreenTest, reviewShowsTheCutOffNoticeByTheSchemeAndTheClock)
 {
     struct Case {

@@ -451,7 +451,8 @@ using SipInstallmentOnAPhoneTest = test::OnEachPhone<SipInstallmentScreenTest>;
 
 }
 
-// Another frequency empties the amount, and its words go with it.
+// Another frequency empties the amount, and its words go with it: Next waits for an amount typed
+// again, and the request keeps none of the earlier frequency's.
 TEST_P(SipInstallmentOnAPhoneTest, anotherFrequencyTakesTheAmountsWordsWithIt)
 {
     struct Case {
@@ -471,6 +472,11 @@ TEST_P(SipInstallmentOnAPhoneTest, anotherFrequencyTakesTheAmountsWordsWithIt)
         settle();
         EXPECT_EQ(page->investmentAmountTextField->text(), "");
         EXPECT_EQ(page->amountSpellLabel->text(), "");
+        EXPECT_FALSE(validity.lastReport());
+        EXPECT_NE(page->viewModel->transferOptionModel.amount, std::optional(5000.0));
+        replaceText(page->investmentAmountTextField, "6000");
+        EXPECT_EQ(page->viewModel->amount.value(), "6000");
+        EXPECT_EQ(page->viewModel->transferOptionModel.amount, std::optional(6000.0));
     }
 }
 
