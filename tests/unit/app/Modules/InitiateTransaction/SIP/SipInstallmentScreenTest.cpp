@@ -28,7 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 using namespace plenwick;
@@ -586,10 +585,12 @@ TEST_P(SipInstallmentOnAPhoneTest, theMandatesWordsJudgeWhatThePageShowsThroughA
         EXPECT_GE(test::frameInWindow(rule).minY(), test::frameInWindow(*scroll).minY() - 0.5);
         EXPECT_LE(test::frameInWindow(rule).maxY(), test::frameInWindow(*scroll).maxY() + 0.5) << "whole above the bar";
     };
-    // The page scrolled to its top, or as far as the default end date still stands in sight.
+    // The page scrolled to its top, or no farther than the default end date needs to show.
     auto scrollUpToTheButton = [this, page, scroll] {
-        double button = page->defaultEndDateButton->convert(ui::Point { 0, 0 }, scroll).y;
-        scroll->setContentOffset({ 0, std::clamp(button - 8, scroll->minimumContentOffset().y, scroll->maximumContentOffset().y) });
+        scroll->setContentOffset({ 0, 0 });
+        settle();
+        if (double under = test::frameInWindow(*page->defaultEndDateButton).maxY() + 8 - test::frameInWindow(*scroll).maxY(); under > 0)
+            scroll->setContentOffset({ 0, under });
         settle();
     };
     auto chooseDates = [&] {
