@@ -235,6 +235,106 @@ test("by e-mandate a top-up amount moves nothing on either phone", async () => {
   await eMandateTopUpMovesNothing("sip-e-mandate-320x568", "320x568");
 });
 
+// The page scrolled by the wheel until the named view stands clear of the header and the bar.
+async function reach(page, size, name) {
+  for (let turn = 0; turn < 10; turn += 1) {
+    const box = await boxOnScreen(page, view(page, name));
+    if (box.y >= 88 && box.y + box.height <= size.height - 100) return;
+    await wheelOver(page, "scrollView", box.y < 88 ? -120 : 120);
+  }
+}
+
+// The page back at its top (a page already there draws nothing new).
+async function wheelToTop(page) {
+  const box = await view(page, "scrollView").boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.wheel(0, -2000);
+  await page.waitForTimeout(400);
+}
+
+async function chooseMandate(page, size, bankName) {
+  await reach(page, size, "selectBankTextField");
+  await view(page, "selectBankTextField").locator("input").click();
+  await page.locator('#phone [data-type="PickerView"] .row').filter({ hasText: bankName }).first().click();
+  await phone(page).getByText("Done", { exact: true }).last().click();
+  await page.waitForFunction((name) => document.querySelector('#phone [data-name="selectBankTextField"] input')?.value === name, bankName);
+}
+
+// The first day the calendar offers, then the default end date (2040), with the page scrolled to
+// its top, or as far as the default end date still shows.
+async function chooseDates(page, size) {
+  await wheelToTop(page);
+  await view(page, "startMonthTextField").locator("input").click();
+  await page.locator('#phone [data-identifier="dateRangeCollectionView"]').first().waitFor();
+  await page.locator('#phone [data-identifier^="day-"]').first().click();
+  await page.locator('#phone [data-type="Button"]').filter({ hasText: /^Done$/, visible: true }).last().click({ force: true });
+  await fieldFilled(page, "startMonthTextField");
+  await reach(page, size, "defaultEndDateButton");
+  await view(page, "defaultEndDateButton").click();
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="endDateTextField"] input')?.value.endsWith("2040"));
+  await page.waitForTimeout(300);
+}
+
+const expiryWords = "Selected date is greater than OTM expiry date.";
+// A hidden line is not drawn: it says nothing.
+const expiryText = (page) =>
+  page.evaluate(() => document.querySelector('#phone [data-name="otmExpiryDateValidationLabel"]')?.textContent.trim() ?? "");
+const reviewGrey = (page) => page.evaluate(() => document.querySelector('#phone [data-name="nextButton"]')?.classList.contains("swallows"));
+
+// A mandate expiring in 2029 and the default end date past it; then E-Mandate and OTM again: the
+// bank and the dates go with the mode, and so do the mandate's words until it is chosen again;
+// whenever they hold Review they stand whole above the bar.
+async function mandateWordsThroughAModeChange(name, screen) {
+  const { page, shoot, size } = await openInstalments(name, screen);
+  await typeInto(page, "investmentAmountTextField", "1000");
+  await phone(page).getByText("Done", { exact: true }).first().click();
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="otmButton"]')?.classList.contains("touchable"));
+  await reach(page, size, "otmButton");
+  await view(page, "otmButton").click();
+  await chooseMandate(page, size, "Western Co-operative Bank");
+  await chooseDates(page, size);
+  assert.equal(await expiryText(page), expiryWords);
+  assert.ok(await reviewGrey(page), "the words hold Review");
+  await inSight(page, size, "otmExpiryDateValidationLabel");
+  await shoot("expiry-words");
+
+  await reach(page, size, "eMandateButton");
+  await view(page, "eMandateButton").click();
+  await reach(page, size, "otmButton");
+  await view(page, "otmButton").click();
+  await page.waitForTimeout(300);
+  assert.equal(await expiryText(page), "", "no mandate and no dates on the page, no expiry words");
+  assert.equal(await view(page, "startMonthTextField").locator("input").inputValue(), "");
+  await shoot("mode-changed-back");
+
+  await chooseDates(page, size);
+  assert.equal(await expiryText(page), "", "the dates judged against no mandate");
+  await chooseMandate(page, size, "Western Co-operative Bank");
+  await page.waitForTimeout(300);
+  assert.equal(await expiryText(page), expiryWords);
+  assert.ok(await reviewGrey(page), "the words hold Review");
+  await inSight(page, size, "otmExpiryDateValidationLabel");
+  // Taken back and chosen again from the page's top, the end date brings them whole again.
+  await reach(page, size, "defaultEndDateButton");
+  await view(page, "defaultEndDateButton").click();
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="endDateTextField"] input')?.value === "");
+  assert.equal(await expiryText(page), "");
+  await wheelToTop(page);
+  await reach(page, size, "defaultEndDateButton");
+  await view(page, "defaultEndDateButton").click();
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="endDateTextField"] input')?.value.endsWith("2040"));
+  await page.waitForTimeout(300);
+  assert.equal(await expiryText(page), expiryWords);
+  assert.ok(await reviewGrey(page), "the words hold Review");
+  await inSight(page, size, "otmExpiryDateValidationLabel");
+  await shoot("expiry-words-again");
+}
+
+test("through E-Mandate and back the mandate's words judge what the page shows on either phone", async () => {
+  await mandateWordsThroughAModeChange("sip-mode-back", undefined);
+  await mandateWordsThroughAModeChange("sip-mode-back-320x568", "320x568");
+});
+
 test("the SIP pages fit a 320 × 568 phone", async () => {
   await registerMonthlySIP("sip-320x568", "320x568");
 });

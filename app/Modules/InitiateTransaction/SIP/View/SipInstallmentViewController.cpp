@@ -8,7 +8,6 @@
 #include "app/Helper/DateUtils.h"
 #include "app/Helper/Enums/PaymentModeEnum.h"
 #include "app/Helper/Extension/AmountWords.h"
-#include "app/Helper/Extension/DateFormatter.h"
 #include "app/Helper/Extension/LabelValidationResult.h"
 #include "app/Helper/OverlaidRequest.h"
 #include "app/Modules/InitiateTransaction/Common/View/CustomCalendarViewController.h"
@@ -41,11 +40,6 @@
 namespace plenwick {
 
 namespace {
-
-std::string dayText(std::optional<dispatch::Time> date)
-{
-    return date ? DateFormatter("dd-MMM-yyyy").stringFrom(*date) : std::string();
-}
 
 void setEnabledLook(ui::Button* button, bool enabled)
 {
@@ -247,14 +241,15 @@ void SipInstallmentViewController::subscribeDateProperties()
             defaultEndDateButton->setSelected(usesDefault);
             endDateTextField->setEnabled(!usesDefault);
             endDateTextField->resignFirstResponder();
-            paymentViewModel->sipEndDate = viewModel->endDate.value();
-            paymentViewModel->validateExpiryDate();
             report();
         })
         .disposed(disposeBag);
     vm.startDate.asObservable()
         .subscribe([this](std::string const& start) {
             startMonthTextField->setText(start);
+            // The mandate's expiry judges the dates the page shows, whichever road set or emptied them.
+            paymentViewModel->sipStartDate = start;
+            paymentViewModel->validateExpiryDate();
             endDateTextField->setText("");
             endDateTextField->setEnabled(!start.empty());
             defaultEndDateButton->setEnabled(!start.empty());
@@ -270,6 +265,8 @@ void SipInstallmentViewController::subscribeDateProperties()
     vm.endDate.asObservable()
         .subscribe([this](std::string const& end) {
             endDateTextField->setText(end);
+            paymentViewModel->sipEndDate = end;
+            paymentViewModel->validateExpiryDate();
             sipTopUpEnableInCaseOfQuaterly();
             if (sipTopUpView) {
                 viewModel->transferOptionModel.endDate = end;
@@ -311,8 +308,7 @@ void SipInstallmentViewController::dailyTapped(bool selected, bool wasSelected)
 
 void SipInstallmentViewController::applyDailyPayment(bool daily)
 {
-    paymentViewModel->bankName.setValue("");
-    paymentViewModel->bankCode.setValue("");
+    paymentViewModel->clearBank();
     eMandateButton->setEnabled(!daily);
     eMandateButton->setAlpha(daily ? 0.5 : 1.0);
     otmButton->setSelected(daily);
@@ -325,8 +321,7 @@ void SipInstallmentViewController::monthlyOrQuarterlyTapped(bool selected, ui::B
 {
     if (!wasSelected)
         resetField();
-    paymentViewModel->bankName.setValue("");
-    paymentViewModel->bankCode.setValue("");
+    paymentViewModel->clearBank();
     otmView->setHidden(true);
     eMandateButton->setEnabled(selected);
     eMandateButton->sendActions(ui::ControlEvent::TouchUpInside);
@@ -343,9 +338,6 @@ void SipInstallmentViewController::resetField()
 {
     investmentAmountTextField->setText("");
     defaultEndDateButton->setSelected(false);
-    paymentViewModel->sipStartDate.reset();
-    paymentViewModel->sipEndDate.reset();
-    paymentViewModel->otmExpiryDateValidation.setValue(true);
     startMonthTextField->resignFirstResponder();
     endDateTextField->resignFirstResponder();
 }
@@ -470,15 +462,10 @@ void SipInstallmentViewController::openCalenderFor(dispatch::Time minimumDate, d
 
 void SipInstallmentViewController::didPickStartDate(ui::DateRangePickerViewController&, dispatch::Time date)
 {
-    if (isStartDateSelected) {
+    if (isStartDateSelected)
         viewModel->updateStartDate(date);
-        paymentViewModel->sipStartDate = dayText(date);
-        paymentViewModel->sipEndDate = "";
-    } else {
+    else
         viewModel->updateEndDate(date);
-        paymentViewModel->sipEndDate = dayText(date);
-    }
-    paymentViewModel->validateExpiryDate();
     report();
 }
 
@@ -523,8 +510,6 @@ void SipInstallmentViewController::selectedEndDate(std::optional<dispatch::Time>
     if (calenderFor == CalenderSelection::endDate) {
         viewModel->updateEndDate(date);
         defaultEndDateButton->setSelected(false);
-        paymentViewModel->sipEndDate = date ? std::optional(dayText(date)) : std::nullopt;
-        paymentViewModel->validateExpiryDate();
         report();
         return;
     }

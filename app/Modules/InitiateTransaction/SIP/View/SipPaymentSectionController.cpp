@@ -10,6 +10,7 @@
 #include "app/Modules/InitiateTransaction/Purchase/DataController/PurchaseDataController.h"
 #include "app/Modules/InitiateTransaction/SIP/DataController/SIPDataController.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipPaymentViewModel.h"
+#include "platform/dispatch/MainQueue.h"
 #include "platform/rx/Error.h"
 #include "platform/services/KeyboardManager.h"
 #include "platform/store/LocalizationTable.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Reactive.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Toolbar.h"
+#include "platform/ui/Window.h"
 
 namespace plenwick {
 
@@ -115,10 +117,31 @@ void SipPaymentSectionController::showMandateRules()
     bool otm = vm.paymentMode.value() == PaymentModeEnum::otm;
     bool refused = otm && !vm.maxAmountValidation.value();
     bool expires = otm && !vm.otmExpiryDateValidation.value();
-    maxAmountValidationLabel->setText(
+    auto say = [this](ui::Label& rule, std::string const& words) {
+        bool came = !words.empty() && (rule.isHidden() || rule.text().value_or("").empty());
+        rule.setText(words);
+        if (came)
+            showRuleAtRest(rule);
+    };
+    say(*maxAmountValidationLabel,
         refused ? store::localizedString("You can not proceed with this bank, Please choose other bank/payment option") : "");
-    otmExpiryDateValidationLabel->setText(expires ? store::localizedString("Selected date is greater than OTM expiry date.") : "");
+    say(*otmExpiryDateValidationLabel, expires ? store::localizedString("Selected date is greater than OTM expiry date.") : "");
     otmExpiryDateValidationLabel->setHidden(!expires);
+}
+
+void SipPaymentSectionController::showRuleAtRest(ui::Label& rule)
+{
+    // Words a tap or a calendar brought (no keyboard goes then) come whole into sight as the
+    // keyboard's going brings them, once the page has laid its rows out; while a field edits, its
+    // end brings them. Words gone or holding nothing by then move nothing.
+    dispatch::MainQueue::main().async([weak = weakSelfAs<SipPaymentSectionController>(), label = rule.weakSelfAs<ui::Label>()] {
+        auto page = weak.lock();
+        auto shown = label.lock();
+        if (!page || !shown || page->paymentIsValid || shown->isHidden() || shown->text().value_or("").empty())
+            return;
+        if (auto* window = shown->window(); window && !window->currentFirstResponder())
+            services::KeyboardManager::shared().bringIntoSight(*shown);
+    });
 }
 
 void SipPaymentSectionController::showOTMOption()

@@ -30,7 +30,7 @@ void SipPaymentViewController::viewWillAppear(bool animated)
         isFrequecnyChanged = false;
         paymentIsValid = false;
         selectBankTextField->setText("");
-        vm.bankName.setValue("");
+        vm.clearBank();
         auto mode = isDailyFrequecny ? PaymentModeEnum::otm : PaymentModeEnum::emendate;
         eMandateStackView->setHidden(isDailyFrequecny);
         otmButton->setSelected(isDailyFrequecny);

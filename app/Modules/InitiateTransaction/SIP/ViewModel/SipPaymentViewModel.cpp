@@ -37,9 +37,8 @@ void SipPaymentViewModel::bind(Input const& input)
     auto modeTap = [this](rx::Observable<rx::Unit> const& taps, PaymentModeEnum mode) {
         return taps
             .map([this, mode](rx::Unit) {
+                clearBank();
                 paymentMode.setValue(mode);
-                bankName.setValue("");
-                bankCode.setValue("");
                 paymentInfoModel.paymentMode = std::string(rawValue(mode));
                 return true;
             })
@@ -73,6 +72,17 @@ void SipPaymentViewModel::updateBankInfo(BankNameViewModel const& bankNameViewMo
     validateExpiryDate();
 }
 
+void SipPaymentViewModel::clearBank()
+{
+    // The words judge the mandate the page shows: with none shown, none of an earlier one's.
+    bankName.setValue("");
+    bankCode.setValue("");
+    bankMaxAmount.reset();
+    otmExpiryDate.reset();
+    maxAmountValidation.setValue(false);
+    otmExpiryDateValidation.setValue(true);
+}
+
 void SipPaymentViewModel::validateMaxAmout()
 {
     if (!investAmount || !bankMaxAmount) {
@@ -86,16 +96,14 @@ void SipPaymentViewModel::validateExpiryDate()
 {
     if (paymentMode.value() != PaymentModeEnum::otm)
         return;
+    // Judged afresh from the mandate and the dates now chosen: a date taken back, or a mandate
+    // without a readable expiry, leaves no stale refusal.
     DateUtils dates;
-    auto expiry = dates.convertStringToDate(otmExpiryDate);
-    if (!expiry)
-        return;
-    // Judged afresh from the dates now chosen: a date taken back leaves no stale refusal.
     bool covered = true;
-    if (auto start = dates.convertStringToDate(sipStartDate))
-        covered = *expiry >= *start;
-    if (covered) {
-        if (auto end = dates.convertStringToDate(sipEndDate))
+    if (auto expiry = dates.convertStringToDate(otmExpiryDate)) {
+        if (auto start = dates.convertStringToDate(sipStartDate))
+            covered = *expiry >= *start;
+        if (auto end = dates.convertStringToDate(sipEndDate); covered && end)
             covered = *expiry >= *end;
     }
     otmExpiryDateValidation.setValue(covered);

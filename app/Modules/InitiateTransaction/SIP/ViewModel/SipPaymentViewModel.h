@@ -26,7 +26,7 @@ class MakeSIPTransactionAPI;
 struct SipRequestModel;
 
 /// Owns the request's payment part. Every SIP opens with the e-mandate ("EC"). A mode tap
-/// clears the bank field; a chosen bank writes its details into the payment part and runs the
+/// clears the bank field and the mandate with it; a chosen bank writes its details into the payment part and runs the
 /// mandate checks. The page writes `investAmount`, `sipStartDate` and `sipEndDate`; the SIP
 /// wizard hands over the folio and its own amount and start date (`prepare`).
 class SipPaymentViewModel {
@@ -72,10 +72,13 @@ public:
     void bind(Input const& input);
     /// Takes a picked bank or mandate and checks it.
     void updateBankInfo(BankNameViewModel const& bankNameViewModel);
+    /// Empties the bank field and forgets the mandate it showed: both checks start afresh, as on
+    /// a new page.
+    void clearBank();
     /// The amount against the mandate's limit ("25,000" or no limit: not covered).
     void validateMaxAmout();
     /// OTM only: the mandate's expiry against the start, then the end date; a date that does
-    /// not read leaves the flag as it is.
+    /// not read (no date chosen, no expiry) refuses nothing.
     void validateExpiryDate();
     rx::Observable<OTMBankListReply> otmBankList(std::shared_ptr<MakePurchaseTransactionAPI> const& API) const;
     rx::Observable<OTMBankListReply> eMandateBankList(std::shared_ptr<MakeSIPTransactionAPI> const& API) const;

@@ -48,7 +48,9 @@ Dict mandatesByFrequency()
         {"bankName":"Kaveri Bank","bankCode":"KVB","accountNumber":"777","maxAmount":"500000","omUmrn":"U2",
          "omExpiryDate":"31-Dec-2041","payoutId":"P9","otmFrequency":"AWP"},
         {"bankName":"Old Bank","bankCode":"OLD","accountNumber":"9","maxAmount":"100000","omUmrn":"U3",
-         "omExpiryDate":"01-Jun-2025","payoutId":"P1","otmFrequency":"MNTH"}]})");
+         "omExpiryDate":"01-Jun-2025","payoutId":"P1","otmFrequency":"MNTH"},
+        {"bankName":"Western Bank","bankCode":"WCB","accountNumber":"002","maxAmount":"25000","omUmrn":"U4",
+         "omExpiryDate":"31-Dec-2029","payoutId":"P8","otmFrequency":"MNTH"}]})");
 }
 
 Dict harbourEMandateBank()
@@ -569,6 +571,94 @@ TEST_P(SipInstallmentOnAPhoneTest, aMandatesRuleShowsWholeAtRestOnlyWhileItHolds
             }
         }
     }
+}
+
+// OTM, a mandate expiring in 2029 and dates past it, then E-Mandate and OTM again: the mode change
+// empties the bank and the dates, and the mandate's words judge what the page shows then (nothing
+// of the mandate gone, before or after the dates are chosen again), its own words again once it is
+// chosen again. Whenever the expiry holds Review, by a date, the default end date or the mandate,
+// its words stand whole in sight at rest, from the page's top as from its foot.
+TEST_P(SipInstallmentOnAPhoneTest, theMandatesWordsJudgeWhatThePageShowsThroughAModeChangeAndBack)
+{
+    auto page = showPage();
+    auto* scroll = page->scrollView.get();
+    auto* expiry = page->otmExpiryDateValidationLabel.get();
+    auto* maximum = page->maxAmountValidationLabel.get();
+    auto expiryShown = [expiry] { return !expiry->isHidden() && expiry->text() == "Selected date is greater than OTM expiry date."; };
+    auto expectWhole = [this, scroll](ui::Label& rule, char const* why) {
+        SCOPED_TRACE(why);
+        EXPECT_FALSE(validity.lastReport()) << "Review stays grey";
+        EXPECT_GE(test::frameInWindow(rule).minY(), test::frameInWindow(*scroll).minY() - 0.5);
+        EXPECT_LE(test::frameInWindow(rule).maxY(), test::frameInWindow(*scroll).maxY() + 0.5) << "whole above the bar";
+    };
+    // The page scrolled to its top, or no farther than the default end date needs to show.
+    auto scrollUpToTheButton = [this, page, scroll] {
+        scroll->setContentOffset({ 0, 0 });
+        settle();
+        if (double under = test::frameInWindow(*page->defaultEndDateButton).maxY() + 8 - test::frameInWindow(*scroll).maxY(); under > 0)
+            scroll->setContentOffset({ 0, under });
+        settle();
+    };
+    auto chooseDates = [&] {
+        scroll->setContentOffset({ 0, 0 });
+        settle();
+        auto* picker = openStartCalendar(*page);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_TRUE(tapDay(*picker, "16-Jun-2025"));
+        closeCalendar(*picker);
+        scrollUpToTheButton();
+        ASSERT_TRUE(driver.tap(page->defaultEndDateButton));
+        settle();
+        ASSERT_FALSE(page->endDateTextField->text().empty());
+    };
+
+    ASSERT_TRUE(driver.tap(page->otmButton));
+    settle();
+    replaceText(page->investmentAmountTextField, "1000");
+    ASSERT_TRUE(driver.dismissKeyboard());
+    settle();
+    chooseBank(*page, 3);
+    chooseDates();
+    ASSERT_TRUE(expiryShown()) << "the default end date is past the expiry";
+    expectWhole(*expiry, "the default end date chosen from the page's top");
+
+    ASSERT_TRUE(driver.tap(page->eMandateButton));
+    settle();
+    EXPECT_TRUE(expiry->isHidden());
+    EXPECT_EQ(maximum->text(), "");
+    ASSERT_TRUE(driver.tap(page->otmButton));
+    settle();
+    EXPECT_EQ(page->selectBankTextField->text(), "");
+    EXPECT_EQ(page->startMonthTextField->text(), "");
+    EXPECT_EQ(page->endDateTextField->text(), "");
+    EXPECT_FALSE(expiryShown()) << "no mandate and no dates on the page";
+    EXPECT_EQ(expiry->text(), "");
+    EXPECT_EQ(maximum->text(), "You can not proceed with this bank, Please choose other bank/payment option") << "as on a new page";
+    expectWhole(*maximum, "no mandate chosen yet");
+
+    chooseDates();
+    EXPECT_FALSE(expiryShown()) << "the dates judged against no mandate";
+    chooseBank(*page, 3);
+    ASSERT_TRUE(expiryShown()) << "the mandate chosen again";
+    expectWhole(*expiry, "the mandate chosen again");
+
+    // The default end date taken back clears the words; chosen again from the top, they come whole.
+    scrollUpToTheButton();
+    ASSERT_TRUE(driver.tap(page->defaultEndDateButton));
+    settle();
+    EXPECT_FALSE(expiryShown()) << "no end date past the expiry";
+    EXPECT_EQ(page->endDateTextField->text(), "");
+    scrollUpToTheButton();
+    ASSERT_TRUE(driver.tap(page->defaultEndDateButton));
+    settle();
+    ASSERT_TRUE(expiryShown());
+    expectWhole(*expiry, "the default end date chosen again from the page's top");
+
+    // A mandate that covers the dates takes the words away and lets Review go.
+    chooseBank(*page, 0);
+    EXPECT_FALSE(expiryShown());
+    EXPECT_EQ(maximum->text(), "");
+    EXPECT_TRUE(validity.lastReport());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SipInstallmentOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);

@@ -10,6 +10,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/Toolbar.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
 
@@ -107,7 +108,11 @@ TEST_F(SipPaymentPageScreenTest, anEMandateBankCompletesThePaymentPart)
     EXPECT_EQ(requestsTo("/folio/otm").size(), 1u) << "the list is kept";
 }
 
-TEST_F(SipPaymentPageScreenTest, aMandateMustCoverTheAmountAndTheDates)
+using SipPaymentPageOnAPhoneTest = test::OnEachPhone<SipPaymentPageScreenTest>;
+
+// Through another mode and back the bank field is empty, and the words judge what the page shows
+// then: nothing of the mandate gone, its own words again once it is chosen again, on the screen.
+TEST_P(SipPaymentPageOnAPhoneTest, aMandateMustCoverTheAmountAndTheDates)
 {
     auto page = showPage();
     // Both rules judge a one-time mandate: neither says anything by an e-mandate bank.
@@ -115,11 +120,15 @@ TEST_F(SipPaymentPageScreenTest, aMandateMustCoverTheAmountAndTheDates)
         return page->maxAmountValidationLabel->text().value_or("").empty() && page->otmExpiryDateValidationLabel->isHidden()
             && page->otmExpiryDateValidationLabel->text().value_or("").empty();
     };
+    auto onScreen = [this](ui::Label& rule) {
+        auto box = test::frameInWindow(rule);
+        return box.minY() >= 0 && box.maxY() <= window->bounds().height();
+    };
+    constexpr char const* notCovered = "You can not proceed with this bank, Please choose other bank/payment option";
     EXPECT_TRUE(rulesHidden());
     ASSERT_TRUE(driver.tap(page->otmButton));
     settle();
-    EXPECT_EQ(page->maxAmountValidationLabel->text(), "You can not proceed with this bank, Please choose other bank/payment option")
-        << "no mandate chosen yet";
+    EXPECT_EQ(page->maxAmountValidationLabel->text(), notCovered) << "no mandate chosen yet";
     chooseBank(*page, 0);
     EXPECT_FALSE(page->otmView->isHidden());
     EXPECT_EQ(page->accountNoLabel->text(), "501");
@@ -132,17 +141,28 @@ TEST_F(SipPaymentPageScreenTest, aMandateMustCoverTheAmountAndTheDates)
     chooseBank(*page, 1);
     EXPECT_EQ(page->otmExpiryDateValidationLabel->text(), "Selected date is greater than OTM expiry date.");
     EXPECT_FALSE(page->otmExpiryDateValidationLabel->isHidden());
+    EXPECT_TRUE(onScreen(*page->otmExpiryDateValidationLabel));
     EXPECT_FALSE(validity.lastReport());
     ASSERT_TRUE(driver.tap(page->eMandateButton));
     settle();
     EXPECT_TRUE(rulesHidden()) << "an expiry judged in the OTM mode";
     ASSERT_TRUE(driver.tap(page->otmButton));
     settle();
+    EXPECT_EQ(page->selectBankTextField->text(), "");
+    EXPECT_TRUE(page->otmExpiryDateValidationLabel->isHidden()) << "the mandate went with the bank: its expiry judges nothing";
+    EXPECT_EQ(page->otmExpiryDateValidationLabel->text(), "");
+    EXPECT_EQ(page->maxAmountValidationLabel->text(), notCovered) << "as on a new page";
+    EXPECT_TRUE(onScreen(*page->maxAmountValidationLabel));
+    chooseBank(*page, 1);
+    EXPECT_FALSE(page->otmExpiryDateValidationLabel->isHidden()) << "the mandate chosen again says it again";
+    EXPECT_TRUE(onScreen(*page->otmExpiryDateValidationLabel));
+    EXPECT_FALSE(validity.lastReport());
 
     // The host raises the amount over the first mandate's limit: choosing it again checks it.
     page->paymentViewModel->investAmount = 5000.01;
     chooseBank(*page, 0);
-    EXPECT_EQ(page->maxAmountValidationLabel->text(), "You can not proceed with this bank, Please choose other bank/payment option");
+    EXPECT_TRUE(page->otmExpiryDateValidationLabel->isHidden());
+    EXPECT_EQ(page->maxAmountValidationLabel->text(), notCovered);
     EXPECT_FALSE(validity.lastReport());
 
     ASSERT_TRUE(driver.tap(page->eMandateButton));
@@ -151,6 +171,8 @@ TEST_F(SipPaymentPageScreenTest, aMandateMustCoverTheAmountAndTheDates)
     EXPECT_TRUE(rulesHidden()) << "nor its rules";
     EXPECT_EQ(page->selectBankTextField->text(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, SipPaymentPageOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 TEST_F(SipPaymentPageScreenTest, aDailySipPaysByMandateAndMonthlyAgainByEMandate)
 {

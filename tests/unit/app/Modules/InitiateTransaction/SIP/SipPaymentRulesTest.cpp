@@ -117,9 +117,25 @@ TEST(SipPaymentRulesTest, aMandateMustCoverTheAmountAndTheDates)
     EXPECT_EQ(vm.paymentInfoModel.bankName, "Harbour Bank");
     EXPECT_EQ(vm.paymentInfoModel.netBankingUrl, "") << "an absent address is written empty";
 
+    vm.updateBankInfo(mandate("5000", "31-Dec-2029"));
+    ASSERT_FALSE(vm.otmExpiryDateValidation.value());
+    vm.updateBankInfo(mandate("5000", std::nullopt));
+    EXPECT_TRUE(vm.otmExpiryDateValidation.value()) << "a mandate without an expiry is not judged by the one before it";
+    vm.updateBankInfo(mandate("5000", "31-Dec-2029"));
+
+    // Another mode and back: the bank field is empty, and so is what its mandate said.
     bound.eMandate.onNext(rx::Unit {});
     EXPECT_EQ(vm.bankName.value(), "") << "another mode clears the bank";
     EXPECT_FALSE(valid.values().back());
+    bound.otm.onNext(rx::Unit {});
+    EXPECT_TRUE(vm.otmExpiryDateValidation.value()) << "no mandate shown, no expiry past the dates";
+    EXPECT_FALSE(vm.maxAmountValidation.value()) << "as on a new page";
+    vm.validateExpiryDate();
+    EXPECT_TRUE(vm.otmExpiryDateValidation.value()) << "the dates judged again against no mandate";
+    vm.updateBankInfo(mandate("5000", "31-Dec-2029"));
+    EXPECT_FALSE(vm.otmExpiryDateValidation.value()) << "the mandate chosen again";
+    EXPECT_FALSE(valid.values().back());
+    bound.eMandate.onNext(rx::Unit {});
     vm.investAmount = 1000000;
     vm.updateBankInfo(mandate("5000", "01-Jan-2020"));
     EXPECT_TRUE(valid.values().back()) << "an e-mandate needs only a bank";
