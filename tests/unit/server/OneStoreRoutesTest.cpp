@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -151,6 +152,31 @@ TEST_F(OneStoreRoutesTest, everyReaderOfAFoliosHoldingsSeesTheOnesItLists)
             auto refused = post("/transaction/redemption/approve",
                 { { "formType", "REDEMPTION" }, { "folioNumber", folio }, { "schemeCode", code }, { "units", 1 }, { "payoutId", "none" } });
             EXPECT_EQ(dict::string(refused, "message"), server.message("redemption.json", "noBank")) << code;
+        }
+    }
+}
+
+// Each holding's return (XIRR) agrees with its gain as the holdings list shows it: of its sign, and
+// of about what the gain comes to a year when held one to five years.
+TEST_F(OneStoreRoutesTest, eachHoldingsReturnAgreesWithItsGain)
+{
+    for (std::string folio : { "1029384756", "5647382910" }) {
+        auto listed = dict::array(
+            data(post("/folio/portfolio", { { "folioNumber", folio }, { "pageIndex", 0 }, { "pageLimit", 100 }, { "schemeType", "ALL" } })),
+            "portfolioDTOs");
+        ASSERT_GE(listed.size(), 15u);
+        for (auto const& holding : listed) {
+            SCOPED_TRACE(folio + " " + dict::string(holding, "scheme").value_or(""));
+            double const cost = dict::number(holding, "purchaseValue").value_or(0);
+            ASSERT_GT(cost, 0);
+            double const gain = dict::number(holding, "currentValue").value_or(0) / cost - 1;
+            double const irr = dict::number(holding, "irr").value_or(0) / 100;
+            auto yearly = [gain](double years) { return std::pow(1 + gain, 1 / years) - 1; };
+            auto const [least, most] = std::minmax({ yearly(5), yearly(1) });
+            EXPECT_EQ(irr > 0, gain > 0) << irr << " on a gain of " << gain;
+            // A hundredth of a percent: the figures' rounding.
+            EXPECT_GE(irr, least - 1e-4) << "gain " << gain;
+            EXPECT_LE(irr, most + 1e-4) << "gain " << gain;
         }
     }
 }
