@@ -105,7 +105,7 @@ TEST_F(OneStoreRoutesTest, theFixtureSavedItemsResumeToTheirApproval)
 // days with that status; an approval adds a pending one to both.
 TEST_F(OneStoreRoutesTest, eachTileCountsTheListItOpens)
 {
-    auto from = server::dateText(server::today() - std::chrono::days(15));
+    auto from = server::dateText(server.today() - std::chrono::days(15));
     auto check = [&] {
         auto snapshot = data(get("/transaction/recentSnapshot"));
         for (auto const& [status, key] : std::vector<std::pair<char const*, char const*>> { { "PROCESSED", "processedCount" },
@@ -225,12 +225,14 @@ TEST_F(OneStoreRoutesTest, theDashboardShowsThePortfoliosMarketValue)
 }
 
 // The store on its own: saves newest first, an approval leaves the saved list for the history,
-// a seeded id is the fixture's own.
+// a seeded id is the fixture's own, and each is dated by the server's day.
 TEST(TransactionStore, savedNewestFirstAndApprovedIntoTheHistory)
 {
-    server::TransactionStore store;
+    std::chrono::sys_days const today = std::chrono::year_month_day { std::chrono::year(2031), std::chrono::March, std::chrono::day(4) };
+    server::ServerDay const day(today);
+    server::TransactionStore store(day, 10);
     server::StoredTransaction seeded { .id = "ST9", .userId = "a", .body = Dict::object() };
-    seeded.day = server::today() - std::chrono::days(3);
+    seeded.day = today - std::chrono::days(3);
     store.seed(seeded);
     auto first = store.save("a", Dict { { "formType", "SIP" } });
     auto second = store.save("a", Dict { { "formType", "REDEMPTION" }, { "isInstantRedemption", true } });
@@ -251,7 +253,7 @@ TEST(TransactionStore, savedNewestFirstAndApprovedIntoTheHistory)
     auto history = store.approved("a");
     ASSERT_EQ(ids(history), (std::vector<std::string> { "ST9" }));
     EXPECT_EQ(history[0].status, "PENDING");
-    EXPECT_EQ(history[0].day, server::today());
+    EXPECT_EQ(history[0].day, today);
     EXPECT_FALSE(store.removeSaved("a", "ST9"));
     EXPECT_FALSE(store.removeSaved("b", first)) << "another investor's id";
     EXPECT_TRUE(store.removeSaved("a", first));
