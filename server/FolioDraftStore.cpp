@@ -15,9 +15,10 @@ std::string draftHolder(std::string const& id)
 
 }
 
-FolioDraftStore::FolioDraftStore(PictureStore& pictures, std::size_t foliosPerInvestor)
+FolioDraftStore::FolioDraftStore(PictureStore& pictures, std::size_t foliosPerInvestor, ServerDay const& day)
     : pictures_(pictures)
     , foliosPerInvestor_(foliosPerInvestor)
+    , day_(day)
 {
 }
 
@@ -87,7 +88,7 @@ KeptDraft FolioDraftStore::keep(std::string const& userId, Dict folio, std::stri
     }
     folio["id"] = id;
     pictures_.name(draftHolder(id), userId, folio);
-    drafts_[id] = { id, userId, std::move(folio), std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()), ++sequence_ };
+    drafts_[id] = { id, userId, std::move(folio), day_.today(), ++sequence_ };
     return { id, std::nullopt };
 }
 

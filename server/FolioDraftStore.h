@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/json/Dict.h"
+#include "server/ServerDay.h"
 
 #include <chrono>
 #include <cstddef>
@@ -63,7 +64,8 @@ struct KeptDraft {
 /// Safe from any thread.
 class FolioDraftStore {
 public:
-    FolioDraftStore(PictureStore& pictures, std::size_t foliosPerInvestor);
+    /// Saves are dated by `day`, which outlives the store, as `pictures` does.
+    FolioDraftStore(PictureStore& pictures, std::size_t foliosPerInvestor, ServerDay const& day);
 
     /// The picture store's slot of the picture last uploaded for draft `id`, saved in it or not.
     static std::string uploadSlot(std::string const& id);
@@ -106,6 +108,7 @@ private:
 
     PictureStore& pictures_;
     std::size_t foliosPerInvestor_;
+    ServerDay const& day_;
     mutable std::mutex mutex_;
     unsigned long long nextId_ = 1;
     unsigned long long sequence_ = 0;

@@ -10,6 +10,7 @@
 #include "server/Masking.h"
 #include "server/RealtimeRoot.h"
 #include "server/Router.h"
+#include "server/ServerDay.h"
 #include "server/ServerSettings.h"
 #include "server/TokenStore.h"
 #include "server/FolioBankStore.h"
@@ -78,6 +79,7 @@ struct StandInServer::Impl {
     Options options;
     ServerSettings settings;
     ApiPaths paths;
+    ServerDay day;
     RealtimeRoot realtime;
     TokenStore tokens;
     TransactionStore transactions;
@@ -105,9 +107,11 @@ struct StandInServer::Impl {
         : options(std::move(given))
         , settings(ServerSettings::load(options.configPath))
         , paths(settings.paths)
+        , day(options.today)
         , tokens(options.accessTokenLifetime, options.refreshTokenLifetime)
+        , transactions(day, options.savedTransactionsPerInvestor)
         , pictures(options.pictureBytesPerInvestor)
-        , folioDrafts(pictures, options.foliosPerInvestor)
+        , folioDrafts(pictures, options.foliosPerInvestor, day)
     {
         if (options.dataDir.empty()) {
             auto pattern = (fs::temp_directory_path() / "plenwick-server-XXXXXX").string();
@@ -434,6 +438,11 @@ FolioDraftStore& StandInServer::folioDrafts()
 FolioDraftStore const& StandInServer::folioDrafts() const
 {
     return impl_->folioDrafts;
+}
+
+std::chrono::sys_days StandInServer::today() const
+{
+    return impl_->day.today();
 }
 
 ApiPaths const& StandInServer::paths() const

@@ -68,6 +68,12 @@ public:
         /// The folios one investor keeps here, saved and made together. Each made one holds its
         /// details and one cheque leaf for good, so this bounds what made folios hold.
         std::size_t foliosPerInvestor = 10;
+        /// The saved (unapproved) transactions one investor keeps here; a save that would start
+        /// one more is refused.
+        std::size_t savedTransactionsPerInvestor = 50;
+        /// The server's day; none: the wall clock's (UTC). Tests pin it so that what is judged
+        /// against today (a mandate's expiry, a plan's status) does not change with the date.
+        std::optional<std::chrono::sys_days> today {};
         /// Realtime event streams open at once, each on a thread of its own (not a worker's); one
         /// more closes the oldest and takes its thread, so that no new client is shut out.
         int maxEventStreams = 64;
@@ -124,6 +130,8 @@ public:
     /// profile, a draft or a folio names it.
     PictureStore& pictures();
     ApiPaths const& paths() const;
+    /// The server's day (`Options::today`): the one today every route and store reads.
+    std::chrono::sys_days today() const;
 
     /// Serves another grant type at the token endpoint. The client credential has been checked
     /// before the handler runs; "refresh_token" is built in.

@@ -6,11 +6,6 @@ namespace server {
 
 namespace {
 
-std::chrono::sys_days dayNow()
-{
-    return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-}
-
 // The kind a flow's body names: its "formType", told apart where one form serves two flows.
 std::string kindOf(Dict const& body)
 {
@@ -32,11 +27,26 @@ void newestFirst(std::vector<StoredTransaction>& list)
 
 }
 
+TransactionStore::TransactionStore(ServerDay const& day, std::size_t savedPerInvestor)
+    : day_(day)
+    , savedPerInvestor_(savedPerInvestor)
+{
+}
+
+bool TransactionStore::roomToSave(std::string const& userId) const
+{
+    std::lock_guard lock(mutex_);
+    auto saved = std::ranges::count_if(transactions_, [&userId](auto const& entry) {
+        return entry.second.userId == userId && !entry.second.approved;
+    });
+    return static_cast<std::size_t>(saved) < savedPerInvestor_;
+}
+
 void TransactionStore::touch(StoredTransaction& transaction)
 {
     if (auto kind = kindOf(transaction.body); !kind.empty())
         transaction.type = kind;
-    transaction.day = dayNow();
+    transaction.day = day_.today();
     transaction.sequence = ++sequence_;
 }
 

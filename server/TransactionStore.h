@@ -3,8 +3,10 @@
 #pragma once
 
 #include "platform/json/Dict.h"
+#include "server/ServerDay.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -41,6 +43,10 @@ struct StoredTransaction {
 /// id reads as unknown. Safe from any thread.
 class TransactionStore {
 public:
+    /// Saves and approvals are dated by `day`, which outlives the store. An investor keeps at
+    /// most `savedPerInvestor` saved transactions (`roomToSave`).
+    TransactionStore(ServerDay const& day, std::size_t savedPerInvestor);
+
     /// Keeps a new transaction and returns its id.
     std::string save(std::string const& userId, Dict body);
     /// Replaces the saved body of one of the investor's transactions; false for an unknown id and
@@ -61,6 +67,10 @@ public:
     /// Takes the mark off one of the investor's favourites (the transaction stays); false for an
     /// id that is not one.
     bool unmarkFavourite(std::string const& userId, std::string const& id);
+    /// Whether the investor may keep one more saved transaction: fewer than `savedPerInvestor`
+    /// not yet approved. A save that would start a record asks it first; an approval's record is
+    /// approved in the same step and counts for nothing here.
+    bool roomToSave(std::string const& userId) const;
     /// Drops one of the investor's saved (unapproved) transactions; false for any other id.
     bool removeSaved(std::string const& userId, std::string const& id);
     /// Notes one of the investor's systematic plans cancelled, a fixture's or one approved here;
@@ -98,6 +108,8 @@ private:
     bool replace(std::string const& userId, std::string const& id, Dict body);
 
     // Recursive: an approve run by `approveOnce` keeps it and uses the store.
+    ServerDay const& day_;
+    std::size_t savedPerInvestor_;
     mutable std::recursive_mutex mutex_;
     unsigned long long nextId_ = 1;
     unsigned long long sequence_ = 0;

@@ -144,7 +144,7 @@ Response createRollover(StandInServer& server, DividendRolloverState& state, std
     return approvedTaking(server, folio, code, amount, units, limits, [&](Thousandths) {
         // Units as taken: the take refuses any that are not whole thousandths.
         auto value = byAmount ? valueText(amount) : unitsText(wholeThousandths(units).value_or(0));
-        auto id = state.addRollover(folio, Dict { { "amountOrUnits", value }, { "call_completed_date", dateText(today()) },
+        auto id = state.addRollover(folio, Dict { { "amountOrUnits", value }, { "call_completed_date", dateText(server.today()) },
                                                { "folio_no", folio }, { "msg_current_status", "Registered" }, { "msg_type", "ROLLOVER" },
                                                { "rolloverMode", mode }, { "schemeCode", code },
                                                { "schemeName", dict::string(scheme, "schemeName").value_or(code) } });

@@ -78,7 +78,7 @@ struct FolioState {
                 folio["bankDetails"]["chequeLeaf"] = server.baseUrl() + server.paths().data(std::string(chequeLeafFilesPath) + kept.name);
         }
         draft.folio = std::move(folio);
-        draft.day = today() - std::chrono::days(dict::integer(saved, "daysAgo").value_or(0));
+        draft.day = server.today() - std::chrono::days(dict::integer(saved, "daysAgo").value_or(0));
         server.folioDrafts().seed(std::move(draft));
     }
 

@@ -46,7 +46,7 @@ void seedHistory(StandInServer& server)
         StoredTransaction record { .id = id, .userId = userId, .body = *row, .approved = true };
         record.type = dict::string(*row, "transactionType").value_or("");
         record.status = dict::string(*row, "transactionStatus").value_or("");
-        record.day = today() - std::chrono::days(dict::integer(*row, "daysAgo").value_or(0));
+        record.day = server.today() - std::chrono::days(dict::integer(*row, "daysAgo").value_or(0));
         server.transactions().seed(std::move(record));
     }
 }
@@ -147,11 +147,12 @@ Dict historySummary(StandInServer const& server, StoredTransaction const& record
 Dict transactionSnapshot(StandInServer& server, std::string const& userId)
 {
     // The tiles open the history of the last fifteen days by status: each count is that list's.
-    auto from = today() - std::chrono::days(15);
+    auto const today = server.today();
+    auto from = today - std::chrono::days(15);
     std::map<std::string, long long> counts;
     long long all = 0;
     for (auto const& record : server.transactions().approved(userId)) {
-        if (record.day < from || record.day > today())
+        if (record.day < from || record.day > today)
             continue;
         ++counts[record.status];
         ++all;

@@ -98,7 +98,7 @@ void seedSaved(StandInServer& server)
             continue;
         StoredTransaction saved { .id = id, .userId = userId, .body = dict::object(item, "record") };
         saved.type = dict::string(item, "transactionType").value_or("");
-        saved.day = today() - std::chrono::days(dict::integer(item, "daysAgo").value_or(0));
+        saved.day = server.today() - std::chrono::days(dict::integer(item, "daysAgo").value_or(0));
         server.transactions().seed(std::move(saved));
     }
 }

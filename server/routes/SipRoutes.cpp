@@ -283,7 +283,8 @@ Response approveSip(StandInServer& server, Request const& request, std::string c
     if (mode == "OTM") {
         // A SIP's end that cannot be read is not shown to come before the mandate's expiry.
         MandateUse const use { dict::number(body, "installmentAmount"),
-            parseDate(dict::string(body, "toDate").value_or("")).value_or(std::chrono::sys_days::max()) };
+            parseDate(dict::string(body, "toDate").value_or("")).value_or(std::chrono::sys_days::max()),
+            dict::string(body, "frequency") == "BZ" };
         if (auto refused = otmRefusal(server, body, use))
             return failure(*refused);
     }
@@ -291,9 +292,8 @@ Response approveSip(StandInServer& server, Request const& request, std::string c
     if (!id)
         return failure(server.message("sip.json", "unknownTransaction"));
     server.transactions().approve(userId, *id);
-    auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     return success(Dict { { "transactionId", *id }, { "trxnNo", *id }, { "srnNo", sipRegistrationNumber(*id) },
-                       { "trnxActionFlag", true }, { "transactionInitiateDate", dateText(today) } },
+                       { "trnxActionFlag", true }, { "transactionInitiateDate", dateText(server.today()) } },
         server.message("sip.json", "approved"));
 }
 
@@ -349,7 +349,7 @@ Response nonBusinessDates(StandInServer const& server, Request const& request)
     if (request.queryItem("schemeCode").value_or("").empty())
         return failure(server.message("sip.json", "noSchemeCode"));
     auto fixture = sip(server);
-    auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    auto const today = server.today();
     auto dates = Dict::array();
     for (int offset = 0; offset < 120; ++offset) {
         auto day = today + std::chrono::days(offset);

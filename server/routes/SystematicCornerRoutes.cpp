@@ -62,7 +62,7 @@ Dict overview(Dict const& plan)
 /// for a plan that runs until it is cancelled (the registrars' open end, a day of 9999), those
 /// due so far, today included (none before its start). Nothing for dates that cannot be read,
 /// an end before the start or a frequency not known.
-std::optional<long long> instalments(Dict const& plan)
+std::optional<long long> instalments(Dict const& plan, std::chrono::sys_days today)
 {
     using namespace std::chrono;
     auto start = parseDate(dict::string(plan, "startDate").value_or(""));
@@ -71,9 +71,9 @@ std::optional<long long> instalments(Dict const& plan)
     if (!start || !end || *end < *start)
         return std::nullopt;
     if (year_month_day { *end }.year() == year(9999)) {
-        if (today() < *start)
+        if (today < *start)
             return 0;
-        end = std::min(*end, today());
+        end = std::min(*end, today);
     }
     static constexpr std::pair<std::string_view, int> monthsApart[] = { { "Monthly", 1 }, { "Quarterly", 3 }, { "Half Yearly", 6 },
         { "Yearly", 12 } };
@@ -94,14 +94,14 @@ std::optional<long long> instalments(Dict const& plan)
     return std::nullopt;
 }
 
-Dict summary(Dict const& plan)
+Dict summary(Dict const& plan, std::chrono::sys_days today)
 {
     Dict record = Dict::object();
     for (char const* key : { "folioNumber", "type", "amount", "camsTransactionNumber", "distributor", "mode", "sipRegistrationNumber",
              "frequency" })
         if (auto const* value = dict::member(plan, key))
             record[key] = *value;
-    if (auto count = instalments(plan))
+    if (auto count = instalments(plan, today))
         record["noOfInstallment"] = std::to_string(*count);
     record["schemeName"] = dict::string(plan, "sourceScheme").value_or("");
     record["fromDate"] = dict::string(plan, "startDate").value_or("");
@@ -145,7 +145,7 @@ void addSystematicCornerRoutes(StandInServer& server)
         auto plan = find(corner->server, userId, request);
         if (!plan)
             return failure(corner->message("notFoundMessage"));
-        return success(Dict { { "summary", summary(*plan) } }, corner->message("summaryMessage"));
+        return success(Dict { { "summary", summary(*plan, corner->server.today()) } }, corner->message("summaryMessage"));
     }));
 
     server.router().add("POST", paths.data("/transaction/cancel"), server.requireBearer([corner](Request const& request, std::string const& userId) {

@@ -102,7 +102,7 @@ Dict asOfToday(StandInServer& server, std::string const& userId, Dict plan)
         status = "CANCELLED";
     } else if (status != "CEASED" && status != "CANCELLED") {
         auto end = parseDate(dict::string(plan, "endDate").value_or(""));
-        status = end && *end < today() ? "COMPLETED" : "ACTIVE";
+        status = end && *end < server.today() ? "COMPLETED" : "ACTIVE";
     }
     plan["status"] = status;
     if (status != "ACTIVE") {

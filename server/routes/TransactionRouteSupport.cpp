@@ -169,7 +169,14 @@ InvestorHandler savedOnce(StandInServer& server, std::string route, SaveHandler 
 {
     return [&server, route = std::move(route), save = std::move(save)](Request const& request, std::string const& userId) {
         auto& store = server.transactions();
+        if (request.body.size() > maxSavedBodyBytes)
+            return failureWithStatus(413, filledIn(server.message("savedItems.json", "transactionTooLarge"), "{limit}",
+                                              std::to_string(maxSavedBodyBytes / 1024)));
         auto keyed = request;
+        // A folio named other than as text is none of the investor's: the route's own check
+        // refuses it in its words, where a missing one would pass as a draft without a folio.
+        if (auto const* folio = dict::member(keyed.params, "folioNumber"); folio && !folio->is_string() && !folio->is_null())
+            keyed.params["folioNumber"] = "";
         std::string key;
         if (auto sent = dict::string(request.params, saveKeyMember)) {
             keyed.params.erase(saveKeyMember);
@@ -181,6 +188,10 @@ InvestorHandler savedOnce(StandInServer& server, std::string route, SaveHandler 
             if (auto first = store.savedUnder(userId, key))
                 keyed.params["id"] = *first;
         }
+        // A save naming no record of the investor's starts one, within the investor's room.
+        if (!dict::string(keyed.params, "id") && !store.roomToSave(userId))
+            return failureWithStatus(413, filledIn(server.message("savedItems.json", "transactionRoomFull"), "{limit}",
+                                              std::to_string(store.saved(userId).size())));
         SaveKeeper const keep = [&store, &userId, &key](Dict const& body) { return store.keep(userId, body, key); };
         return save(keyed, userId, keep);
     };
@@ -214,11 +225,6 @@ Dict investorFolio(StandInServer const& server, std::string const& userId, std::
             return std::move(folio);
     }
     return Dict::object();
-}
-
-std::chrono::sys_days today()
-{
-    return std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
 }
 
 std::vector<Dict> investorFolios(StandInServer const& server, std::string const& userId)
@@ -291,13 +297,17 @@ std::optional<std::string> mandateRefusal(StandInServer const& server, std::stri
     // An expiry that cannot be read is not shown to be ahead.
     auto const expiryText = dict::string(*mandate, "omExpiryDate").value_or("");
     auto const expiry = parseDate(expiryText);
-    if (!expiry || *expiry < today())
+    if (!expiry || *expiry < server.today())
         return says("mandateExpired");
+    if (use.daily && dict::string(*mandate, "otmFrequency") != "AWP")
+        return says("notAsPresented");
     if (use.amount) {
-        // A maximum that cannot be read covers nothing.
-        auto maximum = limitFigure(*mandate, "maxAmount").value_or(0);
-        if (*use.amount > maximum)
-            return filledIn(says("aboveMandateMaximum"), "{amount}", rupees(maximum));
+        // A maximum that cannot be read (or is below zero) covers nothing, and is not named.
+        auto maximum = limitFigure(*mandate, "maxAmount");
+        if (!maximum || *maximum < 0)
+            return says("unknownMandateMaximum");
+        if (*use.amount > *maximum)
+            return filledIn(says("aboveMandateMaximum"), "{amount}", rupees(*maximum));
     }
     if (use.lastDay && *expiry < *use.lastDay)
         return filledIn(says("mandateExpiresFirst"), "{date}", expiryText);

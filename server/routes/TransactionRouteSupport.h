@@ -6,6 +6,7 @@
 #include "server/Units.h"
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -104,12 +105,19 @@ using SaveKeeper = std::function<std::optional<std::string>(Dict const& body)>;
 /// A save route's own part: it checks the request and makes or updates the record through `keep`.
 using SaveHandler = std::function<Response(Request const&, std::string const& userId, SaveKeeper const& keep)>;
 
+/// The most a save's body may hold: a transaction's details are a few kilobytes.
+inline constexpr std::size_t maxSavedBodyBytes = 64 * 1024;
+
 /// A save route that keeps one record per key. The first save under a key that names no "id"
 /// keeps a record, and a later one under that key (its answer lost, say) saves to that record, as
 /// a save naming its "id" would, and gets its id again; saves under one key at once make one
 /// record, since `keep` looks the key up and notes it in the step that makes the record. The key
 /// never reaches `save`, nor the record; a key whose record is gone (deleted from the saved
-/// items) starts a new one.
+/// items) starts a new one. Refused (413) before `save` runs, keeping nothing and changing no
+/// record: a body larger than `maxSavedBodyBytes`, and a save that would start a record past the
+/// investor's room (`TransactionStore::roomToSave`); a save of a record kept already is not held
+/// to the room. A "folioNumber" that is not text reaches `save` as an empty one, which no
+/// investor holds.
 InvestorHandler savedOnce(StandInServer& server, std::string route, SaveHandler save);
 
 /// Whether the body names ("id") a transaction of the investor that is approved: a save of it is
@@ -142,16 +150,20 @@ std::vector<Dict> investorBanks(StandInServer const& server, std::string const& 
 std::vector<Dict> oneTimeMandates(StandInServer const& server, std::string const& folioNumber);
 
 /// What a one-time mandate is asked to pay: an amount it must cover (a purchase, a SIP's
-/// instalment; a top-up is not held to it) and the day it must last to (a SIP's end).
+/// instalment; a top-up is not held to it), the day it must last to (a SIP's end), and whether
+/// it pays a daily SIP, which only a mandate paying as and when presented ("AWP") can.
 struct MandateUse {
     std::optional<double> amount;
     std::optional<std::chrono::sys_days> lastDay;
+    bool daily = false;
 };
 
 /// Why the folio's one-time mandate of that payout id cannot pay for `use`, in `purchase.json`'s
 /// words: none of the folio's by that id; for every use one not "ACTIVE" or past its expiry
-/// date; an amount above its maximum; a last day after its expiry. None when it can pay. The one
-/// judgement of a mandate, which the purchase, SIP and top-up approvals and "/folio/otm" hold to.
+/// date; for a daily SIP one whose "otmFrequency" is not "AWP" (as the SIP page refuses it); an
+/// amount above its maximum, or any amount when its maximum cannot be read; a last day after its
+/// expiry. None when it can pay. The one judgement of a mandate, which the purchase, SIP and
+/// top-up approvals and "/folio/otm" hold to.
 std::optional<std::string> mandateRefusal(StandInServer const& server, std::string const& folioNumber, std::string const& payoutId,
     MandateUse const& use = {});
 
@@ -167,9 +179,6 @@ bool paysToFolioBank(StandInServer const& server, std::string const& userId, Dic
 Dict investorScheme(StandInServer const& server, std::string const& schemeCode);
 /// The investor's folio of that number (of `investorFolios`); else an empty object.
 Dict investorFolio(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
-
-/// The server's day (UTC).
-std::chrono::sys_days today();
 
 /// "05-Dec-2026".
 std::string dateText(std::chrono::sys_days day);

@@ -28,7 +28,7 @@ protected:
         return rows;
     }
 
-    static std::string daysAgo(int days) { return ::server::dateText(::server::today() - std::chrono::days(days)); }
+    std::string daysAgo(int days) const { return ::server::dateText(server.today() - std::chrono::days(days)); }
 };
 
 TEST_F(FolioCreationRoutesTest, aNewInvestorsSubmittedFolioIsTheirsAndEndsTheFirstSignIn)

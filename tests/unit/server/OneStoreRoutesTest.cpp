@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(OneStoreRoutesTest, theFixtureSavedItemsResumeToTheirApproval)
 // days with that status; an approval adds a pending one to both.
 TEST_F(OneStoreRoutesTest, eachTileCountsTheListItOpens)
 {
-    auto from = server::dateText(server::today() - std::chrono::days(15));
+    auto from = server::dateText(server.today() - std::chrono::days(15));
     auto check = [&] {
         auto snapshot = data(get("/transaction/recentSnapshot"));
         for (auto const& [status, key] : std::vector<std::pair<char const*, char const*>> { { "PROCESSED", "processedCount" },
@@ -155,6 +156,31 @@ TEST_F(OneStoreRoutesTest, everyReaderOfAFoliosHoldingsSeesTheOnesItLists)
     }
 }
 
+// Each holding's return (XIRR) agrees with its gain as the holdings list shows it: of its sign, and
+// of about what the gain comes to a year when held one to five years.
+TEST_F(OneStoreRoutesTest, eachHoldingsReturnAgreesWithItsGain)
+{
+    for (std::string folio : { "1029384756", "5647382910" }) {
+        auto listed = dict::array(
+            data(post("/folio/portfolio", { { "folioNumber", folio }, { "pageIndex", 0 }, { "pageLimit", 100 }, { "schemeType", "ALL" } })),
+            "portfolioDTOs");
+        ASSERT_GE(listed.size(), 15u);
+        for (auto const& holding : listed) {
+            SCOPED_TRACE(folio + " " + dict::string(holding, "scheme").value_or(""));
+            double const cost = dict::number(holding, "purchaseValue").value_or(0);
+            ASSERT_GT(cost, 0);
+            double const gain = dict::number(holding, "currentValue").value_or(0) / cost - 1;
+            double const irr = dict::number(holding, "irr").value_or(0) / 100;
+            auto yearly = [gain](double years) { return std::pow(1 + gain, 1 / years) - 1; };
+            auto const [least, most] = std::minmax({ yearly(5), yearly(1) });
+            EXPECT_EQ(irr > 0, gain > 0) << irr << " on a gain of " << gain;
+            // A hundredth of a percent: the figures' rounding.
+            EXPECT_GE(irr, least - 1e-4) << "gain " << gain;
+            EXPECT_LE(irr, most + 1e-4) << "gain " << gain;
+        }
+    }
+}
+
 // The dashboard's totals are the portfolio's, its classes add up to them, and every scheme it
 // (or the rollover) names is one the catalogue serves.
 TEST_F(OneStoreRoutesTest, theDashboardShowsThePortfoliosMarketValue)
@@ -199,12 +225,14 @@ TEST_F(OneStoreRoutesTest, theDashboardShowsThePortfoliosMarketValue)
 }
 
 // The store on its own: saves newest first, an approval leaves the saved list for the history,
-// a seeded id is the fixture's own.
+// a seeded id is the fixture's own, and each is dated by the server's day.
 TEST(TransactionStore, savedNewestFirstAndApprovedIntoTheHistory)
 {
-    server::TransactionStore store;
+    std::chrono::sys_days const today = std::chrono::year_month_day { std::chrono::year(2031), std::chrono::March, std::chrono::day(4) };
+    server::ServerDay const day(today);
+    server::TransactionStore store(day, 10);
     server::StoredTransaction seeded { .id = "ST9", .userId = "a", .body = Dict::object() };
-    seeded.day = server::today() - std::chrono::days(3);
+    seeded.day = today - std::chrono::days(3);
     store.seed(seeded);
     auto first = store.save("a", Dict { { "formType", "SIP" } });
     auto second = store.save("a", Dict { { "formType", "REDEMPTION" }, { "isInstantRedemption", true } });
@@ -225,7 +253,7 @@ TEST(TransactionStore, savedNewestFirstAndApprovedIntoTheHistory)
     auto history = store.approved("a");
     ASSERT_EQ(ids(history), (std::vector<std::string> { "ST9" }));
     EXPECT_EQ(history[0].status, "PENDING");
-    EXPECT_EQ(history[0].day, server::today());
+    EXPECT_EQ(history[0].day, today);
     EXPECT_FALSE(store.removeSaved("a", "ST9"));
     EXPECT_FALSE(store.removeSaved("b", first)) << "another investor's id";
     EXPECT_TRUE(store.removeSaved("a", first));

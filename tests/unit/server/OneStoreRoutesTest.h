@@ -22,7 +22,7 @@ protected:
     }
     Dict firstOfHistory() { return dict::array(history("ALL"), "transactionList").at(0); }
 
-    std::string const today = server::dateText(server::today());
+    std::string const today = server::dateText(server.today());
     Dict const redemption { { "formType", "REDEMPTION" }, { "folioNumber", "1029384756" }, { "schemeCode", "EQ01G" }, { "amount", 1200 },
         { "payoutId", "P1" } };
 };

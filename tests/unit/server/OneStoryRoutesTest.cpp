@@ -221,7 +221,7 @@ TEST_F(OneStoreRoutesTest, aPlansInstalmentsFollowItsDatesAndFrequency)
         char const* frequency;
         std::string instalments;
     };
-    std::chrono::year_month_day const now { server::today() };
+    std::chrono::year_month_day const now { server.today() };
     auto const monthsSinceJanuary2021 = (static_cast<int>(now.year()) - 2021) * 12 + static_cast<int>(static_cast<unsigned>(now.month()));
     Plan const plans[] = {
         { "SIP0001", "SIP", "01-Jan-2021", "31-Dec-9999", "Monthly", std::to_string(monthsSinceJanuary2021) },

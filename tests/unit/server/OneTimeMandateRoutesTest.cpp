@@ -9,6 +9,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,10 +34,10 @@ Dict purchaseBy(std::string const& folio, char const* payoutId, double amount)
         { "paymentInfo", Dict { { "paymentMode", "OTM" }, { "payoutId", payoutId } } } };
 }
 
-Dict sipBy(std::string const& folio, Dict mandate, double instalment, char const* end)
+Dict sipBy(std::string const& folio, Dict mandate, double instalment, char const* end, char const* frequency = "OM")
 {
-    return { { "formType", "SIP" }, { "folioNumber", folio }, { "schemeCode", "EQ01G" }, { "installmentAmount", instalment }, { "frequency", "OM" },
-        { "sipDate", "16-Jun-2027" }, { "toDate", end }, { "bankDetailsForECS", std::move(mandate) } };
+    return { { "formType", "SIP" }, { "folioNumber", folio }, { "schemeCode", "EQ01G" }, { "installmentAmount", instalment },
+        { "frequency", frequency }, { "sipDate", "16-Jun-2027" }, { "toDate", end }, { "bankDetailsForECS", std::move(mandate) } };
 }
 
 Dict topUpBy(std::string const& folio, char const* sipId, char const* payoutId, double amount)
@@ -45,9 +46,20 @@ Dict topUpBy(std::string const& folio, char const* sipId, char const* payoutId, 
         { "topupCapAmount", 1000000 }, { "bankDetailsForECS", otm(payoutId) } };
 }
 
+/// The options with the server's day pinned before the fixture's first expiry (P8's, 31-Dec-2029),
+/// so that what these tests judge does not change with the date they run on.
+server::StandInServer::Options beforeTheExpiries(server::StandInServer::Options options)
+{
+    options.today = std::chrono::sys_days(std::chrono::year(2027) / std::chrono::January / 15);
+    return options;
+}
+
 class OneTimeMandateRoutesTest : public RouteTest {
 protected:
-    using RouteTest::RouteTest;
+    explicit OneTimeMandateRoutesTest(server::StandInServer::Options options = { .https = false })
+        : RouteTest(beforeTheExpiries(std::move(options)))
+    {
+    }
 
     struct Case {
         char const* why;
@@ -130,6 +142,23 @@ TEST_F(OneTimeMandateRoutesTest, aMandatePaysUpToItsMaximumAndUntilItExpires)
     });
 }
 
+// A daily SIP is paid only by a mandate that pays as and when presented ("AWP"): P7, not P8
+// ("MNTH") nor P9 (no frequency), as the SIP page refuses them. A monthly or quarterly SIP takes
+// any of them.
+TEST_F(OneTimeMandateRoutesTest, aDailySipTakesOnlyAMandatePaidAsPresented)
+{
+    auto const notAsPresented = says("notAsPresented");
+    char const* const sip = "/transaction/sip/approve";
+    expectEach({
+        { "a daily SIP by P8", sip, sipBy(demoFolio, otm("P8"), 1000, "16-Dec-2028", "BZ"), notAsPresented },
+        { "a daily SIP by P9, of no frequency", sip, sipBy(otherFolio, otm("P9"), 1000, "16-Dec-2028", "BZ"), notAsPresented },
+        { "a daily SIP by P7", sip, sipBy(demoFolio, otm("P7"), 1000, "16-Dec-2028", "BZ"), "" },
+        { "a monthly SIP by P8", sip, sipBy(demoFolio, otm("P8"), 1000, "16-Dec-2028", "OM"), "" },
+        { "a quarterly SIP by P8", sip, sipBy(demoFolio, otm("P8"), 3000, "16-Dec-2028", "Q"), "" },
+        { "a monthly SIP by P9", sip, sipBy(otherFolio, otm("P9"), 1000, "16-Dec-2028", "OM"), "" },
+    });
+}
+
 // A folio whose one mandate (P9) can no longer pay, by its status or by its date: "/folio/otm"
 // no longer offers it, the corner offers its SIPs no top-up, and no purchase, SIP or top-up is
 // paid by it; other payments of the folio, and the other folio's mandates, go on.
@@ -188,6 +217,29 @@ TEST_P(UnusableMandateRoutesTest, aMandateThatCannotPayIsOfferedForNothing)
         { "a purchase by it", "/transaction/purchase/approve", purchaseBy(otherFolio, "P9", 5000), cannotPay },
         { "the folio's SIP by e-mandate", "/transaction/sip/approve", sipBy(otherFolio, ownEMandate, 1000, "16-Dec-2030"), "" },
         { "a top-up in the other folio", "/transaction/existing/sip/topup/approve", topUpBy(demoFolio, "SIP0001", "P7", 500), "" },
+    });
+}
+
+// A maximum that cannot be read covers no amount, and the refusal names no figure for it; a
+// top-up, which is not held to the maximum, is still paid by it.
+class UnreadableMaximumRoutesTest : protected ChangedFixtures, public OneTimeMandateRoutesTest {
+protected:
+    UnreadableMaximumRoutesTest()
+        : ChangedFixtures(Dict { { "maxAmount", "about a lakh" } })
+        , OneTimeMandateRoutesTest({ .https = false, .fixturesDir = folder.path().string() })
+    {
+    }
+};
+
+TEST_F(UnreadableMaximumRoutesTest, coversNoAmountAndNamesNone)
+{
+    EXPECT_EQ(offeredMandates(otherFolio), std::vector<std::string> { "P9" });
+    auto const unknownMaximum = says("unknownMandateMaximum");
+    EXPECT_EQ(unknownMaximum.find("0.00"), std::string::npos);
+    expectEach({
+        { "a purchase by it", "/transaction/purchase/approve", purchaseBy(otherFolio, "P9", 5000), unknownMaximum },
+        { "a SIP by it", "/transaction/sip/approve", sipBy(otherFolio, otm("P9"), 1000, "16-Dec-2030"), unknownMaximum },
+        { "a top-up by it", "/transaction/existing/sip/topup/approve", topUpBy(otherFolio, "SIP0002", "P9", 500), "" },
     });
 }
 

@@ -3,11 +3,19 @@
 #include "tests/unit/server/RouteTest.h"
 
 #include "server/TransactionStore.h"
+#include "server/routes/TransactionRouteSupport.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 class SavedItemsRoutesTest : public RouteTest {
 protected:
+    using RouteTest::RouteTest;
+
     static std::vector<std::string> ids(Dict const& reply, char const* list, char const* key)
     {
         std::vector<std::string> found;
@@ -35,16 +43,19 @@ TEST_F(SavedItemsRoutesTest, listsFetchesAndDeletes)
 
 // A wizard's first page is saved before its folio is chosen: the switch's is kept as the plans'
 // are, listed first under its kind and fetched again as saved; a folio that is not the
-// investor's is refused on every one of these routes.
+// investor's is refused on every one of these routes, and so is one named as a number or an
+// array (not kept as no folio).
 TEST_F(SavedItemsRoutesTest, aFirstPageSavedBeforeItsFolioIsChosenIsListed)
 {
     struct Case {
         char const* path;
         char const* formType;
         char const* kind;
+        char const* fixture;
     };
-    Case const cases[] = { { "/transaction/switch/save", "SWITCH", "Switch" }, { "/transaction/stp/save", "STP", "STP" },
-        { "/transaction/dtp/save", "DTP", "DTP" } };
+    Case const cases[] = { { "/transaction/switch/save", "SWITCH", "Switch", "switch.json" }, { "/transaction/stp/save", "STP", "STP", "stp.json" },
+        { "/transaction/dtp/save", "DTP", "DTP", "dtp.json" }, { "/transaction/swp/save", "SWP", "SWP", "swp.json" },
+        { "/transaction/flex-index/save", "FLEXINDEX", "Flex Index", "flexIndex.json" } };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.path);
         Dict draft { { "formType", c.formType }, { "brokerCode", "ARN-10001" }, { "euinOpted", "N" } };
@@ -61,12 +72,90 @@ TEST_F(SavedItemsRoutesTest, aFirstPageSavedBeforeItsFolioIsChosenIsListed)
         EXPECT_EQ(dict::string(record, "brokerCode"), "ARN-10001");
 
         auto before = server.transactions().saved("demo.investor").size();
-        draft["folioNumber"] = "4455667788";
-        auto refused = post(c.path, draft);
-        EXPECT_EQ(refused["status"], false);
-        EXPECT_EQ(dict::string(refused, "message"), "Folio not found.");
-        EXPECT_EQ(server.transactions().saved("demo.investor").size(), before) << "nothing kept";
+        for (Dict folio : { Dict("4455667788"), Dict(1029384756), Dict::array({ "1029384756" }) }) {
+            SCOPED_TRACE(folio.dump());
+            draft["folioNumber"] = folio;
+            auto refused = post(c.path, draft);
+            EXPECT_EQ(refused["status"], false);
+            EXPECT_EQ(dict::string(refused, "message"), server.message(c.fixture, "unknownFolio"));
+            EXPECT_EQ(server.transactions().saved("demo.investor").size(), before) << "nothing kept";
+        }
     }
+}
+
+// An investor keeps a bounded number of saved transactions of a bounded size: a save past either
+// is refused in words that say what to do, keeping nothing and changing no draft; a save of a
+// draft kept already, an approval, and a save once a draft is deleted go on.
+class BoundedDraftsRoutesTest : public SavedItemsRoutesTest {
+protected:
+    BoundedDraftsRoutesTest()
+        : SavedItemsRoutesTest({ .https = false, .savedTransactionsPerInvestor = 5 })
+    {
+    }
+
+    /// The status and the envelope of a save, whatever its status.
+    std::pair<int, Dict> save(char const* path, Dict const& body)
+    {
+        auto result = client->Post(server.paths().data(path), headers, body.dump(), "application/json;charset=UTF-8");
+        if (!result)
+            return { 0, Dict() };
+        return { result->status, dict::parse(result->body).value_or(Dict()) };
+    }
+};
+
+TEST_F(BoundedDraftsRoutesTest, aSavePastTheRoomOrTheSizeKeepsNothing)
+{
+    std::string const folio = "1029384756";
+    Dict const purchase { { "formType", "PURCHASE" }, { "folioNumber", folio }, { "schemeCode", "EQ01G" }, { "amount", 5000 } };
+    Dict const sip { { "formType", "SIP" }, { "folioNumber", folio }, { "schemeCode", "EQ01G" }, { "installmentAmount", 1000 } };
+    auto keyed = [](Dict body, char const* key) { return with(std::move(body), "idempotencyKey", key); };
+    auto large = [](Dict body) { return with(std::move(body), "note", std::string(65 * 1024, 'x')); };
+    auto const full = server::filledIn(server.message("savedItems.json", "transactionRoomFull"), "{limit}", "5");
+    auto const tooLarge = server::filledIn(server.message("savedItems.json", "transactionTooLarge"), "{limit}", "64");
+    EXPECT_NE(full.find("Saved Items"), std::string::npos) << "says where to delete one";
+    // The fixture keeps three (ST1, ST2, ST3).
+    struct Case {
+        char const* why;
+        char const* path;
+        Dict body;
+        int status;
+        std::string refusal; // none: kept
+        std::size_t savedAfter;
+    };
+    Case const cases[] = {
+        { "a fourth", "/transaction/purchase/save", keyed(purchase, "k1"), 200, "", 4 },
+        { "a fifth, of another kind", "/transaction/switch/save", Dict { { "formType", "SWITCH" } }, 200, "", 5 },
+        { "a sixth", "/transaction/sip/save", sip, 413, full, 5 },
+        { "a sixth naming its id as a number", "/transaction/sip/save", with(sip, "id", 7), 413, full, 5 },
+        { "the fourth again under its key, its answer lost", "/transaction/purchase/save", keyed(with(purchase, "amount", 6000), "k1"), 200, "", 5 },
+        { "a fixture's draft saved again", "/transaction/purchase/save", with(purchase, "id", "ST1"), 200, "", 5 },
+        { "a fixture's draft saved again, too large", "/transaction/purchase/save", large(with(purchase, "id", "ST2")), 413, tooLarge, 5 },
+        { "a new one, too large", "/transaction/sip/save", large(sip), 413, tooLarge, 5 },
+    };
+    auto const second = server.transactions().find(demoInvestor, "ST2");
+    ASSERT_TRUE(second);
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto [status, reply] = save(c.path, c.body);
+        EXPECT_EQ(status, c.status) << reply.dump();
+        EXPECT_EQ(reply["status"], c.refusal.empty()) << reply.dump();
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(dict::string(reply, "message"), c.refusal);
+        }
+        EXPECT_EQ(server.transactions().saved(demoInvestor).size(), c.savedAfter);
+    }
+    EXPECT_EQ(server.transactions().find(demoInvestor, "ST2")->body, second->body) << "a refused save changes no draft";
+    auto const purchases = std::ranges::count_if(server.transactions().saved(demoInvestor),
+        [](server::StoredTransaction const& each) { return dict::number(each.body, "amount") == 6000; });
+    EXPECT_EQ(purchases, 1) << "the save under its key replaced the fourth";
+
+    Dict const redemption { { "formType", "REDEMPTION" }, { "folioNumber", folio }, { "schemeCode", "EQ01G" }, { "amount", 1200 },
+        { "payoutId", "P1" } };
+    EXPECT_EQ(post("/transaction/redemption/approve", redemption)["status"], true) << "an approval is no draft";
+    EXPECT_EQ(dict::boolean(get("/delete/ST3"), "status"), true);
+    auto [status, reply] = save("/transaction/sip/save", sip);
+    EXPECT_EQ(status, 200) << reply.dump();
+    EXPECT_EQ(server.transactions().saved(demoInvestor).size(), 5u) << "a draft deleted makes room for one";
 }
 
 TEST_F(SavedItemsRoutesTest, favouritesFilterByTypeAndLeaveWhenDeleted)

@@ -282,7 +282,7 @@ TEST_F(SystematicCornerRoutesTest, theFixturesStatusesAgreeWithTheirDates)
         auto end = server::parseDate(dict::string(plan, "endDate").value_or(""));
         ASSERT_TRUE(end);
         auto registered = dict::string(plan, "status").value_or("");
-        auto expected = registered == "CEASED" || registered == "CANCELLED" ? registered : *end < server::today() ? "COMPLETED" : "ACTIVE";
+        auto expected = registered == "CEASED" || registered == "CANCELLED" ? registered : *end < server.today() ? "COMPLETED" : "ACTIVE";
         if (registered == "COMPLETED") {
             EXPECT_EQ(expected, registered) << "the fixture's completed plans have ended";
         }
