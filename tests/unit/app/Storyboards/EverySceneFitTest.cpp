@@ -673,9 +673,9 @@ bool isCaptioned(ui::Label const& label)
     });
 }
 
-/// The warnings a page shows in labels of their own (a rule over several fields, a limit), whatever
-/// their colour: blank until the page's rule speaks, or speaking as a rule does, in red when it
-/// fails or in the green of a rule met (the flex sum).
+/// The warnings a page shows in labels of their own (a rule over several fields, a limit), in
+/// whichever of a rule's colours: red, blank until the rule speaks or speaking, or the green of a
+/// rule met (the flex sum).
 std::vector<ui::Label*> standaloneWarningsOf(ui::View& root)
 {
     std::vector<ui::Label*> labels;
@@ -686,7 +686,7 @@ std::vector<ui::Label*> standaloneWarningsOf(ui::View& root)
         if (label) {
             auto color = label->textColor();
             bool red = color.red > 0.7 && color.green < 0.3 && color.blue < 0.3;
-            if ((red || color == ValidationColors::okColor || isBlank(label->text().value_or(""))) && !isCaptioned(*label))
+            if ((red || color == ValidationColors::okColor) && !isCaptioned(*label))
                 labels.push_back(label);
             return;
         }
@@ -1245,6 +1245,10 @@ struct Judge {
             warnings.insert(field->warningLabel.get());
         }
         for (auto* label : standaloneWarningsOf(root())) {
+            // Only a failing rule's red room is filled here: a rule painted green when met (a sum)
+            // has its page fit the row to the words it shows.
+            if (!isBlank(label->text().value_or("")) || label->textColor() == ValidationColors::okColor)
+                continue;
             label->setText(twoLineWarning(label->bounds().width(), label->font()));
             label->setHidden(false);
             warnings.insert(label);
