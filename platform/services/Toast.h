@@ -25,7 +25,9 @@ enum class ToastPosition { Top, Center, Bottom };
 /// sheet's Done) and the buttons and links outside scrolled content stacked up from them with no
 /// room for the toast between (a Proceed over a Logout link), where the stack leaves it room in
 /// the screen's lower two thirds; a stack reaching higher is the page's content (home's tiles),
-/// and the toast stands above the bars.
+/// and the toast stands above the bars. Where the keyboard's parts and a bar riding on them leave
+/// it no room in the lower two thirds (a wheel up on a short phone), it lies over the keyboard's
+/// parts near the screen's foot rather than up under the header.
 /// While it is up it looks again every 0.1 s and follows what comes, goes or moves below it.
 ///
 /// Toasts shown while others are still up appear at once: a newer toast at the same position
