@@ -1,19 +1,12 @@
 #include "platform/services/Toast.h"
 
 #include "platform/dispatch/MainQueue.h"
-#include "platform/services/FloatingActionButton.h"
 #include "platform/services/FootBar.h"
-#include "platform/services/KeyboardManager.h"
 #include "platform/ui/AlertController.h"
-#include "platform/ui/Control.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/TabBar.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/TextView.h"
 #include "platform/ui/TextMetric.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowLayers.h"
@@ -31,8 +24,6 @@ constexpr double horizontalPadding = 10;
 constexpr double verticalPadding = 10;
 // From the screen's sides, and between the toast and what it stands above.
 constexpr double edgeMargin = 16;
-// The home indicator's strip at the screen's foot.
-constexpr double bottomInset = 34;
 constexpr double imageSide = 80;
 // How often a toast that is up looks again at what lies below it, in seconds.
 constexpr double replaceEvery = 0.1;
@@ -112,104 +103,37 @@ void Toast::fit(double screenWidth)
 
 namespace {
 
-// The layer of the page or sheet a person looks at: the topmost screen shown that is not an
-// alert (a toast lies under an alert, over the page).
-ui::View const* visiblePage(ui::WindowLayers const& walk)
-{
-    for (auto layer = walk.layers().rbegin(); layer != walk.layers().rend(); ++layer) {
-        if (layer->controller && layer->shown && !dynamic_cast<ui::AlertController*>(layer->controller))
-            return layer->view;
-    }
-    return nullptr;
-}
-
-// Whether `view` is a button or a link (a control a person taps, not a field).
-bool isAction(ui::View const& view)
-{
-    return dynamic_cast<ui::Control const*>(&view) && !dynamic_cast<ui::TextField const*>(&view)
-        && !dynamic_cast<ui::TextView const*>(&view);
-}
-
 // The lowest line a toast at the bottom, spanning `left` to `right` and `height` tall, may reach
-// on `host`: clear of the screen's foot, of a tab bar shown there, of a floating button shown in
+// on `host`: clear of the screen's foot, of the keyboard's parts, of a floating button shown in
 // its span (a toast takes no touches, so over the button it would also let a tap on its words
-// open the button's menu), of the keyboard's parts, and of the actions at the foot of the visible
-// page or sheet read as one block: each bar standing on the foot of the page in sight (the
-// screen's, or the keyboard's top, where a bar rides while a field edits), and the buttons and
-// links outside scrolled content stacked above, which the toast would otherwise cover (a Proceed
-// over a Logout link).
+// open the button's menu), and of the foot block's parts in its span: the bars and the actions
+// stacked up from them (a Proceed over a Logout link), where they leave it room in the screen's
+// lower two thirds.
 double bottomLimit(ui::View& host, double left, double right, double height)
 {
     double const foot = host.bounds().maxY();
-    double limit = foot - bottomInset;
+    double limit = foot - homeStrip;
     auto* window = dynamic_cast<ui::Window*>(&host);
     if (!window)
         return limit;
-    ui::WindowLayers walk(*window);
-    double keyboardTop = foot;
-    if (ui::View* responder = window->currentFirstResponder(); responder && walk.showsKeyboardOf(responder)) {
-        keyboardTop = foot - KeyboardManager::shared().coveredHeight(*responder);
-        limit = std::min(limit, keyboardTop);
-    }
+    auto block = footBlockOf(*window, height, edgeMargin);
+    limit = std::min(limit, block.sight);
     // With a margin beside it too: the page may draw the words a little wider.
     auto inSpan = [&](ui::Rect box) { return box.minX() - edgeMargin < right && box.maxX() + edgeMargin > left; };
-    auto onScreen = [&](ui::View const& view) { return ui::Rect(view.convert({ 0, 0 }, window), view.frame().size); };
-    ui::View const* page = visiblePage(walk);
-    std::vector<ui::Rect> bars;
-    std::vector<ui::Rect> actions;
-    struct Pending {
-        ui::View* view;
-        bool onPage;   // on the visible page
-        bool scrolled; // in a scroll view's content
-    };
-    std::vector<Pending> pending { { window, false, false } };
-    while (!pending.empty()) {
-        auto [view, onPage, scrolled] = pending.back();
-        pending.pop_back();
-        if (dynamic_cast<services::Toast*>(view) || ui::WindowLayers::isUnseen(*view))
-            continue;
-        if (dynamic_cast<ui::TabBar*>(view)) {
-            if (walk.isShown(view))
-                limit = std::min(limit, onScreen(*view).minY());
-            continue;
-        }
-        if (dynamic_cast<FloatingActionButton*>(view)) {
-            if (walk.isShown(view) && inSpan(onScreen(*view)))
-                limit = std::min(limit, onScreen(*view).minY());
-            continue;
-        }
-        onPage = onPage || view == page;
-        bool scrolls = scrolled || dynamic_cast<ui::ScrollView*>(view);
-        for (auto const& child : view->subviews()) {
-            if (onPage && !ui::WindowLayers::isUnseen(*child)) {
-                auto box = onScreen(*child);
-                if ((standsOn(box.maxY(), foot) || standsOn(box.maxY(), keyboardTop)) && isBarShaped(*child, *view)) {
-                    bars.push_back(box);
-                    continue;
-                }
-                if (!scrolls && isAction(*child) && box.maxY() <= keyboardTop + 1)
-                    actions.push_back(box);
-            }
-            pending.push_back({ child.get(), onPage, scrolls });
+    for (auto const* parts : { &block.bars, &block.actions }) {
+        for (auto const& part : *parts) {
+            if (inSpan(part.box))
+                limit = std::min(limit, part.box.minY());
         }
     }
-    for (auto const& bar : bars) {
-        if (inSpan(bar))
-            limit = std::min(limit, bar.minY());
-    }
-    // Stood there, the toast must cover no button or link outside scrolled content nor come within
-    // its margin of one: it goes above them, as far up as the screen has room for it.
-    double const highest = host.bounds().minY() + 2 * edgeMargin + height;
-    for (;;) {
-        double above = limit;
-        for (auto const& action : actions) {
-            if (inSpan(action) && action.minY() < limit && action.maxY() > limit - 2 * edgeMargin - height && action.minY() >= highest)
-                above = std::min(above, action.minY());
-        }
-        if (above == limit)
-            return limit;
-        limit = above;
-    }
+    if (block.floatingButton.view && inSpan(block.floatingButton.box))
+        limit = std::min(limit, block.floatingButton.box.minY());
+    // Above the keyboard's parts and a bar riding on them a short phone may leave it no room in
+    // its lower two thirds (a wheel up): it lies over the keyboard's parts, near the foot, rather
+    // than up under the header.
+    if (block.sight < foot && limit - edgeMargin - height < host.bounds().minY() + host.bounds().height() / 3)
+        return foot - homeStrip;
+    return limit;
 }
 
 // Toasts lie over every screen and overlay but an alert, which lies over them with its dimming

@@ -19,17 +19,15 @@ enum class ToastPosition { Top, Center, Bottom };
 /// while an alert is up goes under the alert and its dimming, an alert that comes goes over it,
 /// and a screen presented over it goes under it on its next look. It takes no touches.
 ///
-/// A toast at the bottom stands 16 points clear of the screen's foot (less the home strip), of a
-/// tab bar shown there, of a floating button shown across its width, of the keyboard's parts, and
-/// of the actions at the foot of the page or sheet in sight (not an alert), read from the views
-/// as one block: each bar standing on the screen's foot or the keyboard's top (a bar riding over
-/// it) or within 24 points above (FootBar's isBarShaped: a part at most half as tall and at least
-/// half as wide as its holder that holds an action and no list; not a background or container
-/// filling the page, nor a button beside a field), and the buttons and links outside scrolled
-/// content stacked above them that it would otherwise cover or come within 16 points of (a
-/// Proceed over a Logout link). It clears the block's parts in its span, as far up as the screen
-/// has room for it under a 16-point margin; a block taller than that leaves it above the highest
-/// of its parts it has room to clear.
+/// A toast at the bottom stands 16 points clear of the screen's foot (less the home strip), of the
+/// keyboard's parts, of a floating button shown across its width, and of the foot block of the
+/// page or sheet in sight (FootBar's footBlockOf): its bars (the tab bar, a wizard's bar, a
+/// sheet's Done) and the buttons and links outside scrolled content stacked up from them with no
+/// room for the toast between (a Proceed over a Logout link), where the stack leaves it room in
+/// the screen's lower two thirds; a stack reaching higher is the page's content (home's tiles),
+/// and the toast stands above the bars. Where the keyboard's parts and a bar riding on them leave
+/// it no room in the lower two thirds (a wheel up on a short phone), it lies over the keyboard's
+/// parts near the screen's foot rather than up under the header.
 /// While it is up it looks again every 0.1 s and follows what comes, goes or moves below it.
 ///
 /// Toasts shown while others are still up appear at once: a newer toast at the same position

@@ -580,10 +580,10 @@ export async function screenFits(page, size, ...names) {
 // the page's foot (the tab bar, a wizard's Save row, a sheet's Done: any view standing on the
 // screen's foot or the keyboard's top, or up to 24 above it, no taller than half the screen,
 // outside the lists, holding a control or a text in the toast's span), of the floating button
-// where it shows, and of the screen's foot; over none of the buttons and links at the page's foot
-// outside its scrolled content (those standing on the screen's foot less the home strip, or on the
-// keyboard's top, or up to 24 above it, and those stacked above them no more than 24 apart), where
-// the screen has room for it above them.
+// where it shows, and of the screen's foot; over none of the buttons and links of the page's foot
+// block (those outside its scrolled content stacked up from the bar, or from the screen's foot less
+// the home strip, with no room for the toast between), unless the stack leaves it no room in the
+// screen's lower two thirds (home's tiles: the page's content); its top never in the upper third.
 export async function toastFits(page, message) {
   const toast = page.locator('#phone [data-identifier="toast"]').filter({ hasText: message }).first();
   await toast.waitFor();
@@ -617,11 +617,11 @@ export async function toastFits(page, message) {
       .filter((part) => !part.closest(passing) && !part.parentElement.closest(scrolled) && seen(part))
       .map((part) => ({ rect: part.getBoundingClientRect(), name: part.dataset.name || part.textContent }))
       .filter(({ rect }) => rect.height > 0 && rect.bottom <= sight + 1);
-    const block = [];
-    let top = sight - (sight === screen.bottom ? 34 : 0);
+    let block = [];
+    let top = Math.min(sight - (sight === screen.bottom ? 34 : 0), bar ? bar.top : Infinity);
     for (let grew = true; grew;) {
       grew = false;
-      const next = actions.find(({ rect }) => rect.bottom >= top - 24 && rect.top < top);
+      const next = actions.find(({ rect }) => rect.bottom > top - box.height - 32 && rect.top < top);
       if (next) {
         block.push(next);
         actions = actions.filter((action) => action !== next);
@@ -629,13 +629,14 @@ export async function toastFits(page, message) {
         grew = true;
       }
     }
+    if (top - 16 - box.height - screen.top < screen.height / 3) block = [];
     const covered = block.filter(({ rect }) => rect.left < box.right && rect.right > box.left && rect.top < box.bottom && rect.bottom > box.top)
       .map(({ name }) => name);
     return {
       lines, words: measure.measureText(words).width, left: box.left - screen.left, right: box.right - screen.left,
       bottom: box.bottom - screen.top, width: screen.width, height: screen.height,
       barTop: bar ? bar.top - screen.top : null, bar: bar ? bar.name : null,
-      covered, room: top - 16 - box.height - screen.top >= 16,
+      top: box.top - screen.top, covered,
     };
   }, message);
   const fault = (what) => new Error(`the toast "${message}" ${what}: ${JSON.stringify(drawn)}`);
@@ -643,7 +644,8 @@ export async function toastFits(page, message) {
   if (drawn.words + 20 < drawn.width - 32 && drawn.lines !== 1) throw fault(`breaks over ${drawn.lines} lines`);
   if (drawn.barTop !== null && drawn.bottom > drawn.barTop - 16 + 0.5) throw fault(`stands less than 16 above ${drawn.bar}`);
   if (drawn.bottom > drawn.height - 34 - 8) throw fault("stands on the screen's foot");
-  if (drawn.room && drawn.covered.length) throw fault(`covers ${drawn.covered.join(", ")} at the page's foot`);
+  if (drawn.covered.length) throw fault(`covers ${drawn.covered.join(", ")} at the page's foot`);
+  if (drawn.top < drawn.height / 3 - 0.5) throw fault("stands in the screen's upper third");
   await clearOfFloatingButton(page, toast, `the toast "${message}"`);
 }
 

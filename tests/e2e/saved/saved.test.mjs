@@ -563,13 +563,17 @@ for (const screen of ["375x812", "320x568"]) {
     await view(page, "saveButton").click();
     await toastFits(page, "Transaction saved successfully.");
     await shoot("saved");
+    // Home at once: the toast follows to home, near its foot above the "+", not under its header.
+    await view(page, "homeButton").click();
+    await waitForView(page, "savedItemsTile");
+    await page.waitForTimeout(400);
+    await toastFits(page, "Transaction saved successfully.");
+    await shoot("saved-home");
     const sent = JSON.parse((await saves()).at(-1).body);
     assert.equal((await saves()).length, before + 1);
     assert.equal(sent.formType, "SWITCH");
     assert.equal(sent.folioNumber, undefined, "no folio chosen yet");
 
-    await view(page, "homeButton").click();
-    await waitForView(page, "savedItemsTile");
     await view(page, "savedItemsTile").click();
     // Below the drafted folios: a short phone scrolls to it.
     const listed = await scrolledRow(page, "Switch");

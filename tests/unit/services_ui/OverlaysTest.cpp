@@ -420,10 +420,12 @@ TEST_F(OverlaysTest, aToastAtTheBottomStandsClearOfTheBarAtTheFootOfThePageInSig
     clock.runUntilIdle();
 }
 
-// The actions at a page's foot read as one block: a Proceed standing over a Logout link lifts the
-// toast above both, on either phone and for one line or two; a button 40 points wide beside a
-// field in a scrolled form, riding on the keyboard's top with its field, is no bar; and a column
-// of buttons up to the top leaves the toast above those it has room to clear, whole on the screen.
+// The actions at a page's foot read as one block: a Proceed standing over a Logout link, and a
+// Submit too close above for the toast between, lift the toast above them all, on either phone
+// and for one line or two, while a button farther up stays clear of it; a button 40 points wide
+// beside a field in a scrolled form, riding on the keyboard's top with its field, is no bar; and
+// a column of buttons up into the screen's upper third is the page's content: the toast stands
+// above the one at the foot, the bar, as over tiles above a tab bar.
 TEST_F(OverlaysTest, aToastStandsClearOfTheActionsStackedAtThePagesFoot)
 {
     std::string const longMessage = "Your request could not be completed right now. Please try again after some time.";
@@ -449,12 +451,13 @@ TEST_F(OverlaysTest, aToastStandsClearOfTheActionsStackedAtThePagesFoot)
                 phone.setRootViewController(entry);
                 phone.makeKeyAndVisible();
                 auto self = button(*entry->view(), { 24, 170, width - 48, 48 });
+                auto submit = button(*entry->view(), { 24, height - 232, width - 48, 48 });
                 auto proceed = button(*entry->view(), { 24, height - 128, width - 48, 48 });
                 auto logout = button(*entry->view(), { 24, height - 72, width - 48, 48 });
                 clock.runUntilIdle();
                 auto toast = show(*entry->view());
-                EXPECT_DOUBLE_EQ(toast->frame().maxY(), height - 128 - 16) << "above Proceed, not only the Logout link";
-                for (auto const* action : { self.get(), proceed.get(), logout.get() })
+                EXPECT_DOUBLE_EQ(toast->frame().maxY(), height - 232 - 16) << "above Submit and Proceed, not only the Logout link";
+                for (auto const* action : { self.get(), submit.get(), proceed.get(), logout.get() })
                     EXPECT_FALSE(toast->frame().intersects(action->frame())) << "over none of the page's actions";
                 clock.advance(2.5);
             }
@@ -490,17 +493,11 @@ TEST_F(OverlaysTest, aToastStandsClearOfTheActionsStackedAtThePagesFoot)
                 auto menu = std::make_shared<ui::ViewController>();
                 phone.setRootViewController(menu);
                 phone.makeKeyAndVisible();
-                std::vector<double> tops;
-                for (double top = height - 72; top >= 0; top -= 56) {
+                for (double top = height - 72; top >= 0; top -= 56)
                     button(*menu->view(), { 24, top, width - 48, 48 });
-                    tops.push_back(top);
-                }
                 clock.runUntilIdle();
                 auto toast = show(*menu->view());
-                double const roomFor = 16 + toast->frame().height() + 16;
-                auto highest = std::ranges::find_if(tops, [&](double top) { return top < roomFor; });
-                ASSERT_NE(highest, tops.begin());
-                EXPECT_DOUBLE_EQ(toast->frame().maxY(), *std::prev(highest) - 16) << "above the buttons it has room to clear";
+                EXPECT_DOUBLE_EQ(toast->frame().maxY(), height - 72 - 16) << "the column over the foot's button is the page's content";
                 EXPECT_GE(toast->frame().minY(), 16) << "whole on the screen";
                 clock.advance(2.5);
             }

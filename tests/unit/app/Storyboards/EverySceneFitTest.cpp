@@ -10,6 +10,7 @@
 // field's text.
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/ErrorView.h"
+#include "app/CustomViews/NavHeaderView.h"
 #include "app/CustomViews/NoRecordView.h"
 #include "app/Modules/FolioCreation/Model/CreateFolioModel.h"
 #include "app/Modules/FolioCreation/View/AddNominee.h"
@@ -31,6 +32,7 @@
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
 #include "app/Modules/InitiateTransaction/Common/Model/SchemeModel.h"
 #include "app/Modules/InitiateTransaction/STP/View/STPTransferOptionViewController.h"
+#include "app/Modules/Validation/ValidationColors.h"
 #include "app/Modules/NavigationController/View/TabbarNavigationViewController.h"
 #include "app/Modules/PageContainer/View/PageViewController.h"
 #include "app/Shell/FloatingButtonRule.h"
@@ -40,6 +42,7 @@
 #include "app/Storyboards/WizardScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageViewController.h"
 #include "platform/ui/ScrollView.h"
@@ -60,6 +63,7 @@
 #include "platform/ui/Window.h"
 #include "platform/json/Dict.h"
 #include "platform/net/Session.h"
+#include "platform/services/FootBar.h"
 #include "platform/services/KeyboardManager.h"
 #include "platform/services/LineChartView.h"
 #include "platform/services/PieChartView.h"
@@ -76,6 +80,7 @@
 #include "platform/ui/Switch.h"
 #include "tests/support/FloatingButtons.h"
 #include "tests/support/KeyboardWalk.h"
+#include "tests/support/NamedView.h"
 #include "tests/support/SignedInShell.h"
 #include "tests/unit/app/Storyboards/SceneFitChecks.h"
 
@@ -668,8 +673,9 @@ bool isCaptioned(ui::Label const& label)
     });
 }
 
-/// The warnings a page shows in labels of their own (a rule over several fields, a limit), as
-/// their red words tell them: empty until the page's rule speaks.
+/// The warnings a page shows in labels of their own (a rule over several fields, a limit), in
+/// whichever of a rule's colours: red, blank until the rule speaks or speaking, or the green of a
+/// rule met (the flex sum).
 std::vector<ui::Label*> standaloneWarningsOf(ui::View& root)
 {
     std::vector<ui::Label*> labels;
@@ -679,7 +685,8 @@ std::vector<ui::Label*> standaloneWarningsOf(ui::View& root)
         auto* label = dynamic_cast<ui::Label*>(&view);
         if (label) {
             auto color = label->textColor();
-            if (color.red > 0.7 && color.green < 0.3 && color.blue < 0.3 && isBlank(label->text().value_or("")) && !isCaptioned(*label))
+            bool red = color.red > 0.7 && color.green < 0.3 && color.blue < 0.3;
+            if ((red || color == ValidationColors::okColor) && !isCaptioned(*label))
                 labels.push_back(label);
             return;
         }
@@ -1238,6 +1245,10 @@ struct Judge {
             warnings.insert(field->warningLabel.get());
         }
         for (auto* label : standaloneWarningsOf(root())) {
+            // Only a failing rule's red room is filled here: a rule painted green when met (a sum)
+            // has its page fit the row to the words it shows.
+            if (!isBlank(label->text().value_or("")) || label->textColor() == ValidationColors::okColor)
+                continue;
             label->setText(twoLineWarning(label->bounds().width(), label->font()));
             label->setHidden(false);
             warnings.insert(label);
@@ -2472,61 +2483,45 @@ std::vector<ui::View*> toastFootStands(ui::View& root, double foot, double scree
     return stands;
 }
 
-/// Whether `view` lies in the content of a scroll view (a list's rows, a scrolled form).
-bool inScrolledContent(ui::View const& view)
+/// The foot of the header in sight (the navigation bar, a page's own header); 0 without one.
+double headerFoot(ui::View& view)
 {
-    for (auto const* each = view.superview(); each; each = each->superview()) {
-        if (dynamic_cast<ui::ScrollView const*>(each))
-            return true;
-    }
-    return false;
+    if (!seen(view) || dynamic_cast<ui::ScrollView*>(&view))
+        return 0;
+    if (dynamic_cast<ui::NavigationBar*>(&view) || dynamic_cast<NavHeaderView*>(&view))
+        return test::frameInWindow(view).maxY();
+    double foot = 0;
+    for (auto const& child : view.subviews())
+        foot = std::max(foot, headerFoot(*child));
+    return foot;
 }
 
-/// The buttons and links a person sees outside the scene's scrolled content, above `sightFoot`
-/// (the keyboard's top while a field edits): a field's own buttons scroll with it, and those under
-/// the keyboard are out of sight.
-std::vector<Part> actionsOutsideScrolledContent(ui::View& root, double sightFoot)
+/// Where a toast must stand over a scene as it shows, by name: 16 points above the highest of
+/// these, over none of them, on both phones or on the short one.
+struct ToastAbove {
+    char const* scene;
+    std::vector<char const*> parts;
+    bool shortPhoneOnly = false;
+};
+std::vector<ToastAbove> const toastsAbove {
+    // The tiles are the page's content: the toast stands near the foot, not under the header.
+    { "HomeViewController", { "tabBar", "floatingActionButton" } },
+    { "FolioCreationViewController", { "proceedButton", "logoutButton" } },
+    // Submit, Skip and Logout stand too close for a toast between them on the short phone.
+    { "GenerateNewPinViewController", { "submitButton", "logoutButton" }, true },
+};
+std::set<std::string>& toastsAboveMet()
 {
-    std::vector<Part> actions;
-    for (auto const& part : partsOf(root)) {
-        bool typed = dynamic_cast<ui::TextField*>(part.view) || dynamic_cast<ui::TextView*>(part.view);
-        auto drawn = intersection(part.box, part.clip);
-        if (part.isControl && !typed && !drawn.isEmpty() && drawn.maxY() <= sightFoot + 1 && !inScrolledContent(*part.view))
-            actions.push_back(part);
-    }
-    return actions;
-}
-
-/// Those of `actions` at the scene's foot, read as one block: those whose bottom lies on
-/// `sightFoot` or up to 24 points above it (above the home strip where the sight ends at the
-/// screen's foot), and those stacked above them with no more than 24 points between.
-std::vector<Part> footBlockOf(std::vector<Part> actions, double sightFoot, double strip)
-{
-    std::vector<Part> block;
-    double top = sightFoot - strip;
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (auto each = actions.begin(); each != actions.end(); ++each) {
-            auto drawn = intersection(each->box, each->clip);
-            if (drawn.maxY() >= top - 24 && drawn.minY() < top) {
-                top = std::min(top, drawn.minY());
-                block.push_back(*each);
-                actions.erase(each);
-                grew = true;
-                break;
-            }
-        }
-    }
-    return block;
+    static std::set<std::string> met;
+    return met;
 }
 
 /// Shows a toast over the scene and judges it against what `stands` draw above `sightFoot` (the
-/// keyboard's top while a field edits) and the buttons and links at its foot: 16 points above the
-/// parts in its span, and above each button or link outside the scrolled content it would then
-/// cover or come within 16 points of; no higher than that unless the floating button lifts it;
-/// over none of the foot's buttons and links where the screen has room above them; whole on the
-/// screen.
-void judgeToastOver(ShownScene const& shown, std::vector<ui::View*> const& stands, double sightFoot, double strip, std::string const& state,
+/// keyboard's top while a field edits) and the platform's foot block: 16 points above the parts
+/// in its span, and no farther up unless the floating button lifts it; over none of the block's
+/// buttons and links; never in the screen's upper third nor over the header; whole on the
+/// screen. Returns how many actions the block stacks.
+size_t judgeToastOver(ShownScene const& shown, std::vector<ui::View*> const& stands, double sightFoot, double strip, std::string const& state,
     std::vector<std::string>& faults)
 {
     auto& window = shown.app->window();
@@ -2535,15 +2530,20 @@ void judgeToastOver(ShownScene const& shown, std::vector<ui::View*> const& stand
         if (isToast(*overlay))
             overlay->removeFromSuperview();
     }
-    auto actions = actionsOutsideScrolledContent(shown.root(), sightFoot);
-    auto block = footBlockOf(actions, sightFoot, strip);
+    double const third = window.bounds().height() / 3;
+    double const header = headerFoot(window);
+    size_t stacked = 0;
     for (auto const* message : { "Transaction saved successfully",
              "Your request could not be completed right now. Please try again after some time." }) {
         auto toast = services::Toast::toastViewForMessage(message);
         services::Toast::showToast(shown.root(), toast, 2.5, services::ToastPosition::Bottom);
         shown.app->env().clock.advance(0.2);
         auto box = test::frameInWindow(*toast);
-        double top = sightFoot - strip;
+        auto block = services::footBlockOf(window, box.height(), 16);
+        stacked = std::max(stacked, block.actions.size());
+        // A wheel a scene opens as it shows ends the sight too.
+        double const sight = std::min(sightFoot, block.sight);
+        double top = sight < sightFoot ? sight : sightFoot - strip;
         std::string under = "the foot";
         // A button or link within 16 points beside the toast counts as under it too.
         auto inSpan = [&](ui::Rect drawn, double beside = 0) {
@@ -2555,46 +2555,75 @@ void judgeToastOver(ShownScene const& shown, std::vector<ui::View*> const& stand
                 under = name;
             }
         };
+        std::vector<Part> barParts;
         for (auto const& part : partsOf(shown.root())) {
             auto drawn = intersection(part.box, part.clip);
             bool onStand = std::ranges::any_of(stands, [&](ui::View* stand) { return part.view->isDescendant(*stand); });
-            if (onStand && part.draws && !part.list && inSpan(drawn))
+            if (onStand && part.draws && !part.list && inSpan(drawn)) {
                 lower(drawn.minY(), part.name);
-        }
-        for (auto const& action : block) {
-            if (auto drawn = intersection(action.box, action.clip); inSpan(drawn, 16))
-                lower(drawn.minY(), action.name);
-        }
-        auto roomUnder = [&](double line) { return line - 16 - box.height() >= 16; };
-        for (bool lifted = true; lifted && roomUnder(top);) {
-            lifted = false;
-            for (auto const& action : actions) {
-                auto drawn = intersection(action.box, action.clip);
-                if (inSpan(drawn, 16) && drawn.minY() < top && drawn.maxY() > top - 32 - box.height() && roomUnder(drawn.minY())) {
-                    lower(drawn.minY(), action.name);
-                    lifted = true;
-                }
+                barParts.push_back(part);
             }
+        }
+        for (auto const& bar : block.bars) {
+            if (inSpan(bar.box) && bar.box.minY() < sight)
+                lower(bar.box.minY(), nameOf(*bar.view));
+        }
+        for (auto const& action : block.actions) {
+            if (inSpan(action.box, 16))
+                lower(action.box.minY(), nameOf(*action.view));
+        }
+        // No room above the keyboard's parts in the lower two thirds: over them, near the foot.
+        if (sight < window.bounds().height() && top - 16 - box.height() < third) {
+            top = window.bounds().height() - services::homeStrip;
+            under = "the foot, over the keyboard's parts";
         }
         auto* button = shown.floatingButton();
         bool lifted = button && seen(*button);
-        bool room = roomUnder(top);
         std::string where = say("a toast {} {}", { quoted(message), state });
-        if (!room)
-            std::cout << "[ no room  ] " << where << " over " << under << " (top " << rounded(top) << ")\n";
-        else if (box.maxY() > top - 16 + 1e-6)
+        if (box.maxY() > top - 16 + 1e-6)
             faults.push_back(say("{} reaches {}, less than 16 above {} (top {})", { where, rounded(box.maxY()), under, rounded(top) }));
         else if (!lifted && box.maxY() < top - 16 - 24)
             faults.push_back(say("{} stands at {}, far above {} (top {})", { where, rounded(box.maxY()), under, rounded(top) }));
-        for (auto const& action : block) {
-            if (room && !intersection(intersection(action.box, action.clip), box).isEmpty())
-                faults.push_back(say("{} covers {} at the foot", { where, action.name }));
+        if (box.minY() < third - 1e-6)
+            faults.push_back(say("{} stands in the screen's upper third, at {}, over {} (top {})", { where, rounded(box.minY()), under, rounded(top) }));
+        if (box.minY() < header - 1e-6)
+            faults.push_back(say("{} stands at {}, over the header ending at {}", { where, rounded(box.minY()), rounded(header) }));
+        for (auto const& action : block.actions) {
+            if (!intersection(action.box, box).isEmpty())
+                faults.push_back(say("{} covers {} at the foot", { where, nameOf(*action.view) }));
+        }
+        for (auto const& part : barParts) {
+            if (!intersection(intersection(part.box, part.clip), box).isEmpty())
+                faults.push_back(say("{} covers {} of a bar", { where, part.name }));
         }
         if (box.minY() < 0 || box.minX() < 0 || box.maxX() > window.bounds().width())
             faults.push_back(say("{} is not whole on the screen ({}, {} to {}, {})",
                 { where, rounded(box.minX()), rounded(box.minY()), rounded(box.maxX()), rounded(box.maxY()) }));
+        // By name, as the scene shows.
+        auto named = std::ranges::find_if(toastsAbove, [&](ToastAbove const& entry) { return shown.scene->sceneIdentifier() == entry.scene; });
+        bool shortPhone = window.bounds().height() < 600;
+        if (named != toastsAbove.end() && state == "as the scene shows" && (shortPhone || !named->shortPhoneOnly)) {
+            toastsAboveMet().insert(named->scene);
+            std::optional<double> highest;
+            for (auto const* name : named->parts) {
+                auto* part = std::string_view(name) == "floatingActionButton" ? shown.floatingButton() : test::viewNamed(shown.root(), name);
+                part = part ? part : test::viewNamed(window, name);
+                if (!part || !seen(*part)) {
+                    faults.push_back(say("{}: {} is not shown", { where, name }));
+                    continue;
+                }
+                auto drawn = test::frameInWindow(*part);
+                if (inSpan(drawn, 16))
+                    highest = std::min(highest.value_or(drawn.minY()), drawn.minY());
+                if (!intersection(drawn, box).isEmpty())
+                    faults.push_back(say("{} covers {}", { where, name }));
+            }
+            if (!highest || std::abs(box.maxY() - (*highest - 16)) > 1e-6)
+                faults.push_back(say("{} ends at {}, not 16 above the highest of its named parts", { where, rounded(box.maxY()) }));
+        }
         toast->removeFromSuperview();
     }
+    return stacked;
 }
 
 /// A toast at the bottom over every scene, on both phones, as the scene shows, with its first field
@@ -2627,9 +2656,8 @@ TEST(EveryScene, aToastStandsClearOfTheActionsAtTheFootOnBothPhones)
             if (foot < height)
                 std::ranges::copy(toastFootStands(shown->root(), foot, height), std::back_inserter(stands));
             barred += stands.empty() ? 0 : 1;
-            stacked += footBlockOf(actionsOutsideScrolledContent(shown->root(), foot), foot, strip).size() > 1 ? 1 : 0;
             std::vector<std::string> faults;
-            judgeToastOver(*shown, stands, foot, strip, "as the scene shows", faults);
+            stacked += judgeToastOver(*shown, stands, foot, strip, "as the scene shows", faults) > 0 ? 1 : 0;
             // The first field edited, and the first wheel up (a date's wheel, with what stands
             // beside its field riding on it; a field may make its wheel as it opens). A field that
             // opens a list or an alert in place of the keyboard leaves nothing to judge.
@@ -2663,6 +2691,10 @@ TEST(EveryScene, aToastStandsClearOfTheActionsAtTheFootOnBothPhones)
         EXPECT_GT(stacked, 0u);
         EXPECT_GT(edited, 0u);
         EXPECT_GT(wheelsUp, 0u);
+    }
+    for (auto const& entry : toastsAbove) {
+        if (!toastsAboveMet().contains(entry.scene))
+            ADD_FAILURE() << "toastsAbove names " << entry.scene << ", which is not judged";
     }
 }
 
