@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 namespace plenwick {
@@ -21,7 +20,15 @@ static std::string defaultText(Number value, Number exponentAbove)
     char buffer[64];
     auto scientific = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     std::string_view text(buffer, static_cast<size_t>(scientific.ptr - buffer));
-    int exponent = std::atoi(text.data() + text.find('e') + 1);
+    // Read within the written text: the buffer holds no terminator, so what lies past it is not read.
+    int exponent = 0;
+    auto mark = text.find('e');
+    if (mark != std::string_view::npos) {
+        auto digits = text.substr(mark + 1);
+        if (digits.starts_with('+'))
+            digits.remove_prefix(1);
+        std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    }
     if (value != 0 && (std::fabs(value) > exponentAbove || exponent < -4))
         return std::string(text);
 

@@ -34,6 +34,8 @@ TEST(DoubleText, writesTheShortestTextThatReadsBack)
         { "2^54", 18014398509481984.0, "1.8014398509481984e+16" },
         { "largest double", std::numeric_limits<double>::max(), "1.7976931348623157e+308" },
         { "smallest subnormal", std::numeric_limits<double>::denorm_min(), "5e-324" },
+        // Written where a longer text stood: the exponent is read from this text alone.
+        { "a return below 1 after a long text", -0.06, "-0.06" },
         { "infinity", std::numeric_limits<double>::infinity(), "inf" },
         { "negative infinity", -std::numeric_limits<double>::infinity(), "-inf" },
         { "not a number", std::numeric_limits<double>::quiet_NaN(), "nan" },

@@ -77,4 +77,18 @@ void refusalSaidAgain(SignInScreenFixture& app, Wizard& wizard, std::string cons
     EXPECT_FALSE(wizard.nextButton->isEnabled());
 }
 
+/// A failed ask of a target's limits reaches the page: its toast shows, Next stays grey, and the
+/// toast is let go.
+template<class Wizard>
+void failedAskSaid(SignInScreenFixture& app, Wizard& wizard)
+{
+    ASSERT_TRUE(app.shell.runUntil([&] {
+        app.shell.clock.runUntilIdle();
+        return app.isToastShown("Some error occurred, Please try again.");
+    })) << "the failure reaches the page";
+    EXPECT_FALSE(wizard.nextButton->isEnabled()) << "the ask failed";
+    app.shell.clock.advance(5);
+    app.settle();
+}
+
 }

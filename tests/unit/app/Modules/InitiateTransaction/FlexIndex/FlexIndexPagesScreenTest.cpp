@@ -221,13 +221,7 @@ TEST_F(FlexIndexPagesScreenTest, theSourceTakenAsTheTargetKeepsNextGreyAndSaysWh
     EXPECT_FALSE(wizard->nextButton->isEnabled());
 
     ASSERT_NO_FATAL_FAILURE(backAndForth("SRC3", net::FakeReply::json("", 500)));
-    ASSERT_TRUE(shell.runUntil([&] {
-        shell.clock.runUntilIdle();
-        return isToastShown("Some error occurred, Please try again.");
-    })) << "the failure reaches the page";
-    EXPECT_FALSE(wizard->nextButton->isEnabled()) << "the ask failed";
-    shell.clock.advance(5);
-    settle();
+    ASSERT_NO_FATAL_FAILURE(test::failedAskSaid(*this, *wizard));
     ASSERT_NO_FATAL_FAILURE(backAndForth("SRC3", test::envelope(true, "OK", Dict { { "minAmount", "1000" } })));
     EXPECT_TRUE(wizard->nextButton->isEnabled()) << "the failed ask asked again, and answered";
 

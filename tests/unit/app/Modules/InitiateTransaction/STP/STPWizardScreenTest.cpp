@@ -311,13 +311,7 @@ TEST_F(STPWizardScreenTest, aChosenDividendOptionOutlivesTheAskAgain)
         EXPECT_EQ(Dict::parse(requestsTo("/transaction/stp/save").back().body)["dividendOption"], "N") << "the body Save and the approval send";
 
         fromSource("SRC3", net::FakeReply::json("", 500));
-        ASSERT_TRUE(shell.runUntil([&] {
-            shell.clock.runUntilIdle();
-            return isToastShown("Some error occurred, Please try again.");
-        })) << "the failure reaches the page";
-        EXPECT_FALSE(wizard->nextButton->isEnabled()) << "the ask failed";
-        shell.clock.advance(5);
-        settle();
+        ASSERT_NO_FATAL_FAILURE(test::failedAskSaid(*this, *wizard));
         ASSERT_TRUE(driver.tap(wizard->previousButton));
         settle();
         script("/schemeValidation/stp", test::envelope(true, "OK", both));
