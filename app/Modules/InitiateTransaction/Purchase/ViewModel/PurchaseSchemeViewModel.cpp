@@ -23,7 +23,8 @@ void PurchaseSchemeViewModel::bind(Input const& input)
         [this](std::string const& text, int) {
             auto result = validateAmount(text);
             auto value = readDecimal(text);
-            // Only a number above 0 is an amount; anything else leaves "amount" out of the request.
+            // Only a number above 0 is an amount. A refused one greys Review but leaves the last
+            // accepted amount in the scheme part; only an empty field takes it out.
             if (result.isValid() && value && *value > 0) {
                 amount.setValue(text);
                 purchaseSchemeModel.amount = *value;
