@@ -158,6 +158,8 @@ bool TransactionStore::removeSaved(std::string const& userId, std::string const&
     if (!transaction || transaction->approved)
         return false;
     transactions_.erase(id);
+    // A key whose record is gone starts a new one, so nothing need remember it.
+    std::erase_if(saves_, [&](auto const& keyed) { return keyed.first.first == userId && keyed.second == id; });
     return true;
 }
 
@@ -236,6 +238,12 @@ std::optional<Dict> TransactionStore::approveOnce(std::string const& userId, std
     if (auto given = approve())
         approvals_.emplace(std::pair { userId, key }, std::move(*given));
     return std::nullopt;
+}
+
+std::size_t TransactionStore::saveKeyCount() const
+{
+    std::lock_guard lock(mutex_);
+    return saves_.size();
 }
 
 std::optional<std::string> TransactionStore::savedUnder(std::string const& userId, std::string const& key) const

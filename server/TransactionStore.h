@@ -71,7 +71,8 @@ public:
     /// not yet approved. A save that would start a record asks it first; an approval's record is
     /// approved in the same step and counts for nothing here.
     bool roomToSave(std::string const& userId) const;
-    /// Drops one of the investor's saved (unapproved) transactions; false for any other id.
+    /// Drops one of the investor's saved (unapproved) transactions, and the save keys that found
+    /// it; false for any other id.
     bool removeSaved(std::string const& userId, std::string const& id);
     /// Notes one of the investor's systematic plans cancelled, a fixture's or one approved here;
     /// false when it already was.
@@ -99,6 +100,9 @@ public:
         std::function<std::optional<Dict>()> const& approve);
     /// The id of the investor's record that a save under `key` kept, while that record exists.
     std::optional<std::string> savedUnder(std::string const& userId, std::string const& key) const;
+    /// How many save keys the store remembers, of every investor: one for each record a keyed
+    /// save made, while the record is there.
+    std::size_t saveKeyCount() const;
 
 private:
     // These run under `mutex_`.

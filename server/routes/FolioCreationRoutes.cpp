@@ -174,6 +174,8 @@ void addFolioCreationRoutes(StandInServer& server)
             return *refused;
         auto folio = request.params;
         auto key = dict::string(folio, saveKeyMember).value_or("");
+        if (saveKeyTooLong(key))
+            return failureWithStatus(400, filled(state->message("saveKeyTooLong"), { { "{limit}", std::to_string(maxSaveKeyCharacters) } }));
         folio.erase(saveKeyMember);
         auto kept = state->server.folioDrafts().keep(userId, std::move(folio), key);
         if (kept.full)

@@ -134,7 +134,8 @@ void addSavedItemsRoutes(StandInServer& server)
         if (auto favourite = state->find(userId, "favourites", "transactionId", id))
             return success(dict::object(*favourite, "record"), state->message("message"));
         if (auto kept = state->server.transactions().find(userId, id)) {
-            auto record = kept->body;
+            // Saves keep only objects; a record made otherwise still reads back as one.
+            auto record = kept->body.is_object() ? kept->body : Dict::object();
             record["id"] = id;
             record["transactionId"] = id;
             return success(record, state->message("message"));

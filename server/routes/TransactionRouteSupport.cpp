@@ -172,6 +172,10 @@ InvestorHandler savedOnce(StandInServer& server, std::string route, SaveHandler 
         if (request.body.size() > maxSavedBodyBytes)
             return failureWithStatus(413, filledIn(server.message("savedItems.json", "transactionTooLarge"), "{limit}",
                                               std::to_string(maxSavedBodyBytes / 1024)));
+        // A draft is a record of named fields: another shape would be listed without a kind or a
+        // scheme, and could not be reopened.
+        if (!request.params.is_object())
+            return failureWithStatus(400, server.message("savedItems.json", "transactionNotAnObject"));
         auto keyed = request;
         // A folio named other than as text is none of the investor's: the route's own check
         // refuses it in its words, where a missing one would pass as a draft without a folio.
@@ -179,6 +183,9 @@ InvestorHandler savedOnce(StandInServer& server, std::string route, SaveHandler 
             keyed.params["folioNumber"] = "";
         std::string key;
         if (auto sent = dict::string(request.params, saveKeyMember)) {
+            if (saveKeyTooLong(*sent))
+                return failureWithStatus(400, filledIn(server.message("savedItems.json", "saveKeyTooLong"), "{limit}",
+                                                  std::to_string(maxSaveKeyCharacters)));
             keyed.params.erase(saveKeyMember);
             if (!sent->empty())
                 key = route + " key " + *sent;
@@ -195,6 +202,12 @@ InvestorHandler savedOnce(StandInServer& server, std::string route, SaveHandler 
         SaveKeeper const keep = [&store, &userId, &key](Dict const& body) { return store.keep(userId, body, key); };
         return save(keyed, userId, keep);
     };
+}
+
+bool saveKeyTooLong(std::string_view key)
+{
+    auto characters = std::ranges::count_if(key, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    return static_cast<std::size_t>(characters) > maxSaveKeyCharacters;
 }
 
 bool alreadySubmitted(StandInServer& server, std::string const& userId, Dict const& body)
@@ -302,9 +315,10 @@ std::optional<std::string> mandateRefusal(StandInServer const& server, std::stri
     if (use.daily && dict::string(*mandate, "otmFrequency") != "AWP")
         return says("notAsPresented");
     if (use.amount) {
-        // A maximum that cannot be read (or is below zero) covers nothing, and is not named.
+        // A maximum that cannot be read (or is below zero, or "-0", which no figure names) covers
+        // nothing, and is not named.
         auto maximum = limitFigure(*mandate, "maxAmount");
-        if (!maximum || *maximum < 0)
+        if (!maximum || std::signbit(*maximum))
             return says("unknownMandateMaximum");
         if (*use.amount > *maximum)
             return filledIn(says("aboveMandateMaximum"), "{amount}", rupees(*maximum));

@@ -108,15 +108,21 @@ using SaveHandler = std::function<Response(Request const&, std::string const& us
 /// The most a save's body may hold: a transaction's details are a few kilobytes.
 inline constexpr std::size_t maxSavedBodyBytes = 64 * 1024;
 
+/// The longest save key a save may carry, in characters: the app's are 36.
+inline constexpr std::size_t maxSaveKeyCharacters = 128;
+/// Whether a save key is longer than `maxSaveKeyCharacters` (UTF-8 characters, not bytes).
+bool saveKeyTooLong(std::string_view key);
+
 /// A save route that keeps one record per key. The first save under a key that names no "id"
 /// keeps a record, and a later one under that key (its answer lost, say) saves to that record, as
 /// a save naming its "id" would, and gets its id again; saves under one key at once make one
 /// record, since `keep` looks the key up and notes it in the step that makes the record. The key
 /// never reaches `save`, nor the record; a key whose record is gone (deleted from the saved
-/// items) starts a new one. Refused (413) before `save` runs, keeping nothing and changing no
-/// record: a body larger than `maxSavedBodyBytes`, and a save that would start a record past the
-/// investor's room (`TransactionStore::roomToSave`); a save of a record kept already is not held
-/// to the room. A "folioNumber" that is not text reaches `save` as an empty one, which no
+/// items) starts a new one. Refused before `save` runs, keeping nothing and changing no record: a
+/// body larger than `maxSavedBodyBytes` (413), a body that is not a JSON object (400), a key
+/// longer than `maxSaveKeyCharacters` (400), and a save that would start a record past the
+/// investor's room (`TransactionStore::roomToSave`, 413); a save of a record kept already is not
+/// held to the room. A "folioNumber" that is not text reaches `save` as an empty one, which no
 /// investor holds.
 InvestorHandler savedOnce(StandInServer& server, std::string route, SaveHandler save);
 

@@ -8,10 +8,11 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import {
   boxOnScreen, controlServer, doubleClick, openBrowser, screenshotter, serverLog, shown, sourceDir, startApp, startServer, stopProcess,
-  temporaryFolder, typeInto, view, waitForDrawn, waitForView, writeAppConfig,
+  temporaryFolder, toastFits, typeInto, view, waitForDrawn, waitForView, writeAppConfig,
 } from "../support.mjs";
 
 const investor = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "investor.json"), "utf8"));
+const recovery = JSON.parse(fs.readFileSync(path.join(sourceDir, "server", "fixtures", "recovery.json"), "utf8"));
 const newPassword = "Abcd@123";
 
 let browser;
@@ -160,4 +161,26 @@ test("a locked investor unlocks the user ID with the e-mail and the demo OTP, an
   await view(page, "loginButton").click();
   await waitForView(page, "optTextField");
   await shoot("signed-in-otp");
+});
+
+// An address no folio is registered with: the page says so and what to do, whole, on both phones.
+test("Forgot Folio with an address no folio is registered with says what to do", async () => {
+  const { page } = browser;
+  for (const screen of ["375x812", "320x568"]) {
+    const shoot = screenshotter(page, `recovery-folio-${screen}`);
+    await stopProcess(stack.app.child);
+    stack.app = await startApp({ config: stack.config, dataDir: appDataDir(stack.folder, `app-folio-${screen}`), screen });
+    await page.goto(stack.app.url);
+    await waitForDrawn(page, 1);
+    await waitForView(page, "loginButton");
+    await view(page, "loginButton").click();
+    await waitForView(page, "forgotFolioButton");
+    await view(page, "forgotFolioButton").click();
+    await waitForView(page, "emailTextField");
+    await typeInto(page, "emailTextField", "nobody@example.com");
+    await tapBeside(page, "infoLabel");
+    await view(page, "submitButton").click();
+    await toastFits(page, recovery.folioNotFoundMessage);
+    await shoot("unknown-address");
+  }
 });

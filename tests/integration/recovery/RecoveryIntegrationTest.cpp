@@ -89,7 +89,9 @@ TEST_F(RecoveryIntegrationTest, forgottenFoliosAreConfirmedByTheOtp)
 {
     ForgetFolioDataController folio;
     auto unknown = await(folio.forgetFolio("", "nobody@example.com", ""));
-    EXPECT_EQ(unknown, (ForgetFolioReply { false, "Not found", std::nullopt }));
+    EXPECT_EQ(unknown, (ForgetFolioReply { false, stand->message("recovery.json", "folioNotFoundMessage"), std::nullopt }));
+    EXPECT_NE(unknown.message.find("No folio is registered with this e-mail ID"), std::string::npos) << "says what was not found";
+    EXPECT_NE(unknown.message.find("Please"), std::string::npos) << "and what to do";
     auto request = await(folio.forgetFolio("", "asha.verma@example.com", ""));
     ASSERT_TRUE(request.success) << request.message;
     ASSERT_TRUE(request.payload.has_value());

@@ -220,18 +220,19 @@ TEST_P(UnusableMandateRoutesTest, aMandateThatCannotPayIsOfferedForNothing)
     });
 }
 
-// A maximum that cannot be read covers no amount, and the refusal names no figure for it; a
-// top-up, which is not held to the maximum, is still paid by it.
-class UnreadableMaximumRoutesTest : protected ChangedFixtures, public OneTimeMandateRoutesTest {
+// A maximum that cannot be read, or one below zero ("-0" too, which no figure names), covers no
+// amount, and the refusal names no figure for it; a top-up, which is not held to the maximum, is
+// still paid by it.
+class UnreadableMaximumRoutesTest : public ::testing::WithParamInterface<Dict>, protected ChangedFixtures, public OneTimeMandateRoutesTest {
 protected:
     UnreadableMaximumRoutesTest()
-        : ChangedFixtures(Dict { { "maxAmount", "about a lakh" } })
+        : ChangedFixtures(Dict { { "maxAmount", GetParam() } })
         , OneTimeMandateRoutesTest({ .https = false, .fixturesDir = folder.path().string() })
     {
     }
 };
 
-TEST_F(UnreadableMaximumRoutesTest, coversNoAmountAndNamesNone)
+TEST_P(UnreadableMaximumRoutesTest, coversNoAmountAndNamesNone)
 {
     EXPECT_EQ(offeredMandates(otherFolio), std::vector<std::string> { "P9" });
     auto const unknownMaximum = says("unknownMandateMaximum");
@@ -242,6 +243,8 @@ TEST_F(UnreadableMaximumRoutesTest, coversNoAmountAndNamesNone)
         { "a top-up by it", "/transaction/existing/sip/topup/approve", topUpBy(otherFolio, "SIP0002", "P9", 500), "" },
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Maxima, UnreadableMaximumRoutesTest, ::testing::Values(Dict("about a lakh"), Dict("-0"), Dict(-0.0), Dict("-500")));
 
 INSTANTIATE_TEST_SUITE_P(ByStatusOrDate, UnusableMandateRoutesTest,
     ::testing::Values(UnusableMandate { "expired by status", { { "omStatus", "EXPIRED" } }, "mandateNotActive" },

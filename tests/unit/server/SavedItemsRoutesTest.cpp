@@ -2,6 +2,7 @@
 // deletes that last while the server runs (the drafted folios are the folio routes').
 #include "tests/unit/server/RouteTest.h"
 
+#include "server/FolioDraftStore.h"
 #include "server/TransactionStore.h"
 #include "server/routes/TransactionRouteSupport.h"
 
@@ -23,6 +24,22 @@ protected:
             found.push_back(dict::string(item, key).value_or(""));
         return found;
     }
+
+    /// The status and the envelope of a save, whatever its status.
+    std::pair<int, Dict> save(std::string const& path, Dict const& body, httplib::Headers const& as)
+    {
+        auto result = client->Post(server.paths().data(path), as, body.dump(), "application/json;charset=UTF-8");
+        if (!result)
+            return { 0, Dict() };
+        return { result->status, dict::parse(result->body).value_or(Dict()) };
+    }
+    std::pair<int, Dict> save(std::string const& path, Dict const& body) { return save(path, body, headers); }
+
+    std::vector<std::string> listed() { return ids(get("/transaction/saved/get/all?="), "result", "transactionId"); }
+
+    static constexpr char const* saveRoutes[] = { "/transaction/switch/save", "/transaction/stp/save", "/transaction/dtp/save",
+        "/transaction/swp/save", "/transaction/flex-index/save", "/transaction/purchase/save", "/transaction/sip/save",
+        "/transaction/redemption/save" };
 };
 
 TEST_F(SavedItemsRoutesTest, listsFetchesAndDeletes)
@@ -92,15 +109,6 @@ protected:
         : SavedItemsRoutesTest({ .https = false, .savedTransactionsPerInvestor = 5 })
     {
     }
-
-    /// The status and the envelope of a save, whatever its status.
-    std::pair<int, Dict> save(char const* path, Dict const& body)
-    {
-        auto result = client->Post(server.paths().data(path), headers, body.dump(), "application/json;charset=UTF-8");
-        if (!result)
-            return { 0, Dict() };
-        return { result->status, dict::parse(result->body).value_or(Dict()) };
-    }
 };
 
 TEST_F(BoundedDraftsRoutesTest, aSavePastTheRoomOrTheSizeKeepsNothing)
@@ -156,6 +164,124 @@ TEST_F(BoundedDraftsRoutesTest, aSavePastTheRoomOrTheSizeKeepsNothing)
     auto [status, reply] = save("/transaction/sip/save", sip);
     EXPECT_EQ(status, 200) << reply.dump();
     EXPECT_EQ(server.transactions().saved(demoInvestor).size(), 5u) << "a draft deleted makes room for one";
+}
+
+// A draft is a record of named fields: any other body is refused in words on every save route,
+// its key too, and nothing is listed; a record kept otherwise (not through a save) still reads
+// back as an object.
+TEST_F(SavedItemsRoutesTest, aDraftThatIsNoObjectIsRefusedOnEverySaveRoute)
+{
+    auto const refusal = server.message("savedItems.json", "transactionNotAnObject");
+    auto const before = listed();
+    auto const keys = server.transactions().saveKeyCount();
+    Dict const folio { { "formType", "SWITCH" }, { "folioNumber", "1029384756" }, { "idempotencyKey", "K-array" } };
+    Dict const bodies[] = { Dict("x"), Dict::array(), Dict(7), Dict(), Dict::array({ folio }), Dict::array({ "1029384756" }) };
+    for (auto const* path : saveRoutes) {
+        for (auto const& body : bodies) {
+            SCOPED_TRACE(std::string(path) + " " + body.dump());
+            auto [status, reply] = save(path, body);
+            EXPECT_EQ(status, 400);
+            EXPECT_EQ(reply["status"], false);
+            EXPECT_EQ(dict::string(reply, "message"), refusal);
+        }
+    }
+    EXPECT_EQ(listed(), before) << "nothing kept";
+    EXPECT_EQ(server.transactions().saveKeyCount(), keys);
+
+    auto const kept = server.transactions().save(demoInvestor, Dict("x"));
+    auto const result = client->Get(server.paths().data("/transaction/saved/" + kept + "/false"), headers);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    auto const record = dict::object(dict::parse(result->body).value_or(Dict()), "data");
+    EXPECT_EQ(dict::string(record, "transactionId"), kept);
+}
+
+// A draft's save key is kept while its draft is: deleted from the saved items, the draft takes its
+// key along, and a save under that key afterwards is a new draft, never the deleted one brought
+// back. Many drafts saved and deleted leave the store's keys as they were.
+TEST_F(SavedItemsRoutesTest, aDeletedDraftsKeyGoesWithIt)
+{
+    auto& store = server.transactions();
+    auto const keys = store.saveKeyCount();
+    Dict const draft { { "formType", "SWITCH" }, { "brokerCode", "ARN-10001" } };
+    auto idOf = [](Dict const& reply) { return dict::string(dict::object(reply, "data"), "transactionId").value_or(""); };
+    for (int round = 0; round < 30; ++round) {
+        auto [status, reply] = save("/transaction/switch/save", with(draft, "idempotencyKey", "K-" + std::to_string(round)));
+        ASSERT_EQ(status, 200) << reply.dump();
+        ASSERT_EQ(store.saveKeyCount(), keys + 1);
+        ASSERT_EQ(dict::boolean(get("/delete/" + idOf(reply)), "status"), true);
+        ASSERT_EQ(store.saveKeyCount(), keys) << "the key went with its draft";
+    }
+
+    auto const first = idOf(save("/transaction/switch/save", with(draft, "idempotencyKey", "K-again")).second);
+    ASSERT_EQ(dict::boolean(get("/delete/" + first), "status"), true);
+    auto const second = idOf(save("/transaction/switch/save", with(with(draft, "euinOpted", "N"), "idempotencyKey", "K-again")).second);
+    EXPECT_NE(second, first) << "a new draft";
+    EXPECT_FALSE(store.find(demoInvestor, first)) << "the deleted one stays deleted";
+    EXPECT_EQ(dict::string(dict::object(get("/transaction/saved/" + second + "/false"), "data"), "euinOpted"), "N");
+    EXPECT_EQ(idOf(save("/transaction/switch/save", with(draft, "idempotencyKey", "K-again")).second), second)
+        << "the key finds its new draft";
+    EXPECT_EQ(listed().front(), second);
+    EXPECT_EQ(std::ranges::count(listed(), first), 0);
+    EXPECT_EQ(store.saveKeyCount(), keys + 1);
+}
+
+// A save key is at most 128 characters, counted as characters: a longer one is refused in words
+// and keeps nothing, on a transaction's save as on a folio's.
+TEST_F(SavedItemsRoutesTest, aSaveKeyPastItsBoundIsRefused)
+{
+    auto const transactionRefusal = server::filledIn(server.message("savedItems.json", "saveKeyTooLong"), "{limit}", "128");
+    auto const folioRefusal = server::filledIn(server.message("folio.json", "saveKeyTooLong"), "{limit}", "128");
+    EXPECT_NE(transactionRefusal.find("128 characters"), std::string::npos);
+    auto repeated = [](std::string const& piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    auto const newInvestor = bearer("new.investor");
+    struct Case {
+        std::string key;
+        bool taken;
+    };
+    auto& store = server.transactions();
+    std::string const acute = "\xc3\xa9"; // two bytes, one character
+    Case const cases[] = { { repeated("k", 128), true }, { repeated("k", 129), false }, { repeated(acute, 128), true },
+        { repeated(acute, 129), false } };
+    for (auto const& c : cases) {
+        auto const& key = c.key;
+        SCOPED_TRACE(std::to_string(key.size()) + " bytes");
+        auto const saved = store.saved(demoInvestor).size();
+        auto const keys = store.saveKeyCount();
+        for (auto const* path : saveRoutes) {
+            SCOPED_TRACE(path);
+            auto [status, reply] = save(path, Dict { { "formType", "SWITCH" }, { "idempotencyKey", key } });
+            // Every route's own part may refuse a body without a folio; only the key's refusal is asked of it.
+            if (!c.taken) {
+                EXPECT_EQ(status, 400);
+                EXPECT_EQ(dict::string(reply, "message"), transactionRefusal);
+            } else {
+                EXPECT_NE(dict::string(reply, "message"), transactionRefusal);
+            }
+        }
+        if (!c.taken) {
+            EXPECT_EQ(store.saved(demoInvestor).size(), saved) << "nothing kept";
+            EXPECT_EQ(store.saveKeyCount(), keys);
+        }
+
+        auto const drafts = server.folioDrafts().drafts("new.investor").size();
+        auto [status, reply] = save("/folio/saveFolio", Dict { { "holdmode", "SINGLE" }, { "idempotencyKey", key } }, newInvestor);
+        EXPECT_EQ(reply["status"], c.taken) << reply.dump();
+        EXPECT_EQ(server.folioDrafts().drafts("new.investor").size(), drafts + (c.taken ? 1 : 0));
+        if (!c.taken) {
+            EXPECT_EQ(status, 400);
+            EXPECT_EQ(dict::string(reply, "message"), folioRefusal);
+        }
+    }
+    auto const switchKey = repeated("s", 128);
+    auto [status, reply] = save("/transaction/switch/save", Dict { { "formType", "SWITCH" }, { "idempotencyKey", switchKey } });
+    EXPECT_EQ(status, 200) << reply.dump();
+    EXPECT_TRUE(store.savedUnder(demoInvestor, "/transaction/switch/save key " + switchKey)) << "a key of 128 finds its draft";
 }
 
 TEST_F(SavedItemsRoutesTest, favouritesFilterByTypeAndLeaveWhenDeleted)
