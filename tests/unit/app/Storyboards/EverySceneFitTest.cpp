@@ -343,7 +343,7 @@ char const* const schemeLimits = R"({"status": true, "message": "Scheme validate
 std::string const foliosReply = R"({"status": true, "message": "OK", "data": {"folioList": [{"folioId": "id1", "folioNumber": "1234567890123",
         "activeFlag": true}, {"folioId": "id2", "folioNumber": "9876543210", "activeFlag": true}]}})";
 std::string const payoutBanks = R"({"bankName": "Western Co-operative Bank of India Ltd", "bankAcNo": "XXXXXXXX9012", "bankAcType": "SAVINGS",
-        "bankBranch": "Fort", "bankCity": "Mumbai", "ifscCode": "HDFC0001234", "payoutId": "P1", "payoutDescription": "NEFT",
+        "bankBranch": "Fort", "bankCity": "Mumbai", "ifscCode": "HRBR0001234", "payoutId": "P1", "payoutDescription": "NEFT",
         "bankEligible": "Y", "primaryFlag": true})";
 
 struct Lookup {
@@ -598,7 +598,7 @@ std::string valueFor(CustomTextField const& field)
     if (has("mail"))
         return "asha.verma@example.com";
     if (has("ifsc"))
-        return "HDFC0001234";
+        return "HRBR0001234";
     if (has("pan"))
         return "ABCDE1234F";
     if (has("account"))
