@@ -1,12 +1,13 @@
 // The demo investor places a flexible flex-index plan: from the floating button through the
 // distributor, source, target and investment pages, the review and the terms, to the success screen;
 // on the tall phone and on the small one, where the investment page scrolls. The source itself,
-// taken as the target first, is refused in the server's words and Next stays grey.
+// taken as the target first, is refused in the server's words and Next stays grey. Then a plan saved
+// on its target page is reopened from Saved Items with its amount.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrolledRow, signIn, startWalk, toastFits, typeInto, view,
-  waitForView,
+  boxOnScreen, clearOfFloatingButton, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrolledRow, serverLog, signIn,
+  startWalk, toastFits, typeInto, view, waitForEnabled, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -15,6 +16,7 @@ const folio = investor.folios[0];
 const holding = readFixture("holdings").folios[folio.folioNumber].find((held) => held.schemeCode === "EQ01G");
 const source = investor.schemes.find((scheme) => scheme.schemeCode === holding.schemeCode);
 const target = investor.schemes.find((scheme) => scheme.schemeType === "DEBT" && scheme.enabled.includes("flexIndex"));
+const midCap = investor.schemes.find((scheme) => scheme.schemeCode === "EQ02G");
 
 const walk = startWalk("pw-e2e-flexindex");
 
@@ -36,9 +38,8 @@ async function onScreen(page, size, ...names) {
   }
 }
 
-async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
-  await signIn(page, walk.stack.appUrl, investor);
-  await waitForView(page, "nameLabel", 20000);
+// From home's floating button through the distributor (direct) and source pages to the target page.
+async function toTargetPage(page, shoot, size) {
   await page.locator('#phone [data-identifier="floatingActionButton"]').first().click();
   await waitForView(page, "dismissButton");
   await row(page, "Flex Index").click();
@@ -63,11 +64,17 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
   await shoot("source");
   await onScreen(page, size, "folioTextField", "listButton", "freeAmount", "freeValue", "nextButton");
   await view(page, "nextButton").click();
-
-  // The target, then an amount within the source's limits (the source page has a scheme field too).
   await buttonTitled(page, "nextButton", "Next");
   await page.waitForFunction(() => [...document.querySelectorAll('#phone [data-name="schemeTextField"] input')]
     .some((input) => input.placeholder === "Select Target Scheme"));
+}
+
+async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
+  await signIn(page, walk.stack.appUrl, investor);
+  await waitForView(page, "nameLabel", 20000);
+  await toTargetPage(page, shoot, size);
+
+  // The target, then an amount within the source's limits (the source page has a scheme field too).
   // The source itself, offered by the list, is refused: the words show and Next stays grey.
   await view(page, "listButton").click();
   await (await scrolledRow(page, source.schemeName)).click();
@@ -169,14 +176,88 @@ async function placePlan(page, shoot, size = { width: 375, height: 812 }) {
   await onScreen(page, size, "homeButton", "markFavButton");
 }
 
+// Waits until the field with this outlet name shows `text`.
+async function fieldShows(page, name, text) {
+  await page.waitForFunction(([field, value]) => document.querySelector(`#phone [data-name="${field}"] input`)?.value === value, [name, text]);
+}
+
+const flexSaves = async () => (await serverLog(walk.stack.server)).filter((entry) => entry.path.endsWith("/transaction/flex-index/save"));
+
+// From the success screen: a plan saved on its target page with 1,100 and reopened from Saved Items
+// (Edit, Next, Next) shows its amount with its words, Next goes on, and a Save there keeps it.
+async function resumeSavedPlan(page, shoot, size) {
+  await view(page, "homeButton").click();
+  await waitForView(page, "savedItemsTile", 20000);
+  await toTargetPage(page, shoot, size);
+  await view(page, "listButton").click();
+  await (await scrolledRow(page, midCap.schemeName)).click();
+  await waitForView(page, "amountTextField");
+  await typeInto(page, "amountTextField", "1100");
+  await assert.doesNotReject(phone(page).getByText("One Thousand One Hundred Rupees Only").first().waitFor());
+  await done(page).click();
+  const before = (await flexSaves()).length;
+  await view(page, "saveButton").click();
+  await toastFits(page, flexIndex.messages.saved);
+  assert.equal((await flexSaves()).length, before + 1);
+  const saved = JSON.parse((await flexSaves()).at(-1).body);
+  assert.equal(saved.amountForRegistration, 1100);
+  assert.equal(saved.targetScheme, midCap.schemeCode);
+
+  await view(page, "homeButton").click();
+  await waitForView(page, "savedItemsTile");
+  await view(page, "savedItemsTile").click();
+  // Every flex save of the walk (on the small phone, the tall one's too) holds 1,100 for this target.
+  const listed = await scrolledRow(page, "Flex Index");
+  const edit = listed.locator('[data-name="editButton"]');
+  for (let turn = 0; turn < 4; turn += 1) {
+    if (await clearOfFloatingButton(page, edit, "Edit").then(() => true, () => false)) break;
+    await page.mouse.wheel(0, 100);
+    await page.waitForTimeout(300);
+  }
+  await shoot("saved-listed");
+  await edit.click();
+  await buttonTitled(page, "nextButton", "Proceed");
+  await waitForEnabled(page, "nextButton");
+  await view(page, "nextButton").click();
+  await buttonTitled(page, "nextButton", "Next");
+  await assert.doesNotReject(phone(page).getByText(source.schemeName).first().waitFor());
+  await waitForView(page, "freeAmount");
+  await waitForEnabled(page, "nextButton");
+  await view(page, "nextButton").click();
+
+  // The target page: the saved target and amount, the amount's words, Next enabled.
+  await page.waitForFunction((name) => [...document.querySelectorAll('#phone [data-name="schemeNameLabel"]')]
+    .some((label) => label.textContent.includes(name)), midCap.schemeName);
+  await waitForView(page, "amountTextField");
+  await fieldShows(page, "amountTextField", "1100.0");
+  await assert.doesNotReject(phone(page).getByText("One Thousand One Hundred Rupees Only").first().waitFor());
+  await waitForEnabled(page, "nextButton");
+  // The first save's toast gone, so that the next one is this page's.
+  await phone(page).getByText(flexIndex.messages.saved).first().waitFor({ state: "detached", timeout: 6000 });
+  await shoot("saved-resumed-target");
+  await onScreen(page, size, "amountTextField", "spellAmountLabel", "nextButton", "saveButton");
+
+  // A Save there keeps the amount; Next goes on to the investment page.
+  await view(page, "saveButton").click();
+  await toastFits(page, flexIndex.messages.saved);
+  const resaved = JSON.parse((await flexSaves()).at(-1).body);
+  assert.equal(resaved.amountForRegistration, 1100, "a Save keeps the reopened amount");
+  assert.equal(resaved.targetScheme, midCap.schemeCode);
+  await view(page, "nextButton").click();
+  await buttonTitled(page, "nextButton", "Review");
+  await waitForView(page, "flexibleButton");
+}
+
 test("a flexible flex-index plan is placed", async () => {
   const app = await walk.stack.startApp({ settings: pastIntroduction });
   walk.stack.appUrl = app.url;
   await placePlan(walk.browser.page, screenshotter(walk.browser.page, "flexindex"));
+  await resumeSavedPlan(walk.browser.page, screenshotter(walk.browser.page, "flexindex-saved"), { width: 375, height: 812 });
 });
 
 test("the same plan on a small phone", async () => {
   const app = await walk.stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
   walk.stack.appUrl = app.url;
   await placePlan(walk.browser.page, screenshotter(walk.browser.page, "flexindex-small"), { width: 320, height: 568 });
+  await resumeSavedPlan(walk.browser.page, screenshotter(walk.browser.page, "flexindex-saved-small"), { width: 320, height: 568 });
 });

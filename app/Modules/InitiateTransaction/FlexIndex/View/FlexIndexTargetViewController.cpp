@@ -64,6 +64,9 @@ void FlexIndexTargetViewController::viewDidLoad()
         return;
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     amountTextField->setText(viewModel->amount.value());
+    // Placed now, so that the field's first drawing (when the amount section first shows)
+    // does not wipe a message the limits gave a reopened plan's amount.
+    amountTextField->showWarningLabelWithString("");
     dataBinding();
     if (!viewModel->schemeCode.value().empty())
         listTargetScheme();
@@ -148,7 +151,8 @@ void FlexIndexTargetViewController::filterSchemeViewModel(std::vector<SchemeCell
     auto scheme = FlexIndexTargetViewModel::filterSchemeWithSchemeCode(schemeCellVMs, viewModel->schemeCode.value());
     if (!scheme)
         return;
-    viewModel->updateSchemeData(*scheme);
+    // The reopened plan's own target: it keeps the amount saved with it.
+    viewModel->updateSchemeData(*scheme, /*chosenNow=*/false);
     schemeValidations();
 }
 

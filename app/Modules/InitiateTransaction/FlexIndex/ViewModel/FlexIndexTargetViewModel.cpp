@@ -46,7 +46,7 @@ void FlexIndexTargetViewModel::emptyAmount()
     judgeAmount("");
 }
 
-void FlexIndexTargetViewModel::updateSchemeData(SchemeModel const& schemeModel)
+void FlexIndexTargetViewModel::updateSchemeData(SchemeModel const& schemeModel, bool chosenNow)
 {
     purchaseSchemeModel.schemeName = schemeModel.schemeName;
     schemeModelChanged();
@@ -56,6 +56,8 @@ void FlexIndexTargetViewModel::updateSchemeData(SchemeModel const& schemeModel)
     schemeModelChanged();
     ++targetGeneration_;
     isValidationModelValid.setValue(false);
+    if (!chosenNow)
+        return;
     amountText_.clear();
     verdict_.setValue(ValidationResult::empty());
 }

@@ -58,8 +58,10 @@ public:
     std::optional<FlexIndexValidationModel> schemeValidationModel;
 
     void bind(Input const& input);
-    /// Takes a list entry's name, code and type; the page waits for new limits and a new amount.
-    void updateSchemeData(SchemeModel const& schemeModel);
+    /// Takes a list entry's name, code and type; the page waits for new limits. A target the
+    /// investor takes (`chosenNow`) waits for a new amount too; a reopened plan's own target keeps
+    /// its amount, judged again when the limits come.
+    void updateSchemeData(SchemeModel const& schemeModel, bool chosenNow = true);
     static std::optional<SchemeModel> filterSchemeWithSchemeCode(std::vector<SchemeCellViewModel> const& schemeCellVMs,
         std::string const& schemeCode);
     /// Asks for the limits of the source scheme in the folio as the current target's source (the

@@ -236,31 +236,133 @@ TEST_F(FlexIndexPagesScreenTest, theSourceTakenAsTheTargetKeepsNextGreyAndSaysWh
     EXPECT_TRUE(wizard->nextButton->isEnabled());
 }
 
+// A reopened plan's amount outlives its target's limits; another target, taken from the list,
+// empties field and request.
 TEST_F(FlexIndexPagesScreenTest, anotherTargetLeavesNoAmountInTheRequest)
 {
-    auto saved = PurchaseSchemeModel::fromDict(Dict { { "schemeCode", "T1" }, { "amount", 5000 } });
+    auto saved = PurchaseSchemeModel::fromDict(Dict { { "targetScheme", "T1" }, { "amountForRegistration", 1100 } });
     for (bool reopened : { false, true }) {
         SCOPED_TRACE(reopened ? "a saved plan reopened" : "a new plan");
+        Dict const limits = { { "minAmount", "1000" }, { "multiples", "100" } };
         if (reopened) {
             script("/scheme/ALL/flex-index-enabled/false/false",
                 test::envelope(true, "OK", Dict { { "schemeList", Dict::array({ test::scheme("T1", "T1 Fund", "EQUITY") }) } }));
-            script("/validation/flexIndex", test::envelope(true, "OK", Dict { { "minAmount", "1000" } }));
+            script("/validation/flexIndex", test::envelope(true, "OK", limits));
         }
         auto page = showTarget(reopened ? std::optional(saved) : std::nullopt);
-        if (!reopened)
-            chooseTarget(*page, "T1", Dict { { "minAmount", "1000" } });
-        replaceText(page->amountTextField, "5000");
-        ASSERT_TRUE(validity.lastReport());
-        ASSERT_EQ(page->viewModel->purchaseSchemeModel.amount, 5000.0);
+        if (reopened) {
+            EXPECT_EQ(page->schemeNameLabel->text().value_or(""), "T1 Fund");
+            EXPECT_EQ(page->amountTextField->text(), "1100.0") << "the saved amount is kept";
+            EXPECT_EQ(page->spellAmountLabel->text().value_or(""), "One Thousand One Hundred Rupees Only");
+            EXPECT_TRUE(validity.lastReport()) << "judged by the limits, it passes";
+            EXPECT_EQ(page->viewModel->purchaseSchemeModel.amount, 1100.0);
+        } else {
+            chooseTarget(*page, "T1", limits);
+            replaceText(page->amountTextField, "5000");
+            ASSERT_TRUE(validity.lastReport());
+            ASSERT_EQ(page->viewModel->purchaseSchemeModel.amount, 5000.0);
+        }
 
-        chooseTarget(*page, "T2", Dict { { "minAmount", "1000" } });
+        chooseTarget(*page, "T2", limits);
         EXPECT_EQ(page->amountTextField->text(), "");
+        EXPECT_EQ(page->spellAmountLabel->text().value_or(""), "");
         EXPECT_FALSE(validity.lastReport());
         EXPECT_EQ(page->viewModel->purchaseSchemeModel.schemeCode, "T2");
         EXPECT_FALSE(page->viewModel->purchaseSchemeModel.amount.has_value()) << "the field is empty, so is the request";
         replaceText(page->amountTextField, "2000");
         EXPECT_TRUE(validity.lastReport());
         EXPECT_EQ(page->viewModel->purchaseSchemeModel.amount, 2000.0);
+    }
+}
+
+// Reopened in the wizard (a saved draft, or a favourite, which starts a new plan), the target page
+// keeps the saved amount: Next goes on with it once the limits pass, a Save keeps it, and Previous
+// and Next keep it; an amount the limits refuse keeps Next grey in their words. The same target
+// taken again from the list empties it, as any target taken there does.
+TEST_F(FlexIndexPagesScreenTest, aReopenedPlanKeepsItsAmountUntilATargetIsTakenFromTheList)
+{
+    struct Case {
+        char const* why;
+        bool favourite;
+        char const* minimum;
+        char const* refusal;
+    };
+    for (auto const& c : std::initializer_list<Case> {
+             { "a saved draft", false, "1000", "" },
+             { "a favourite", true, "1000", "" },
+             { "a saved draft under a higher minimum", false, "5000", "Minimum amount should be ₹ 5000.0" },
+         }) {
+        SCOPED_TRACE(c.why);
+        Dict record = { { "euinOpted", "N" }, { "folioNumber", "F1" }, { "sourceScheme", "S1" }, { "targetScheme", "T1" },
+            { "amountForRegistration", 1100 } };
+        if (!c.favourite)
+            record["id"] = "D-7";
+        auto request = FlexIndexRequestModel::fromDict(record);
+        request->isFromFavorite = c.favourite;
+        auto wizard = instantiate<MakeFlexIndexViewController>(AppStoryboard::flexIndex);
+        wizard->viewModel = std::make_shared<MakeFlexIndexViewModel>(request);
+        showRoot(wizard);
+        settle();
+        auto& target = dynamic_cast<FlexIndexTargetViewController&>(*(*wizard->viewModel->orderedViewControllers)[2]);
+        auto toTarget = [&] {
+            ASSERT_TRUE(driver.tap(wizard->nextButton));
+            settle();
+            ASSERT_EQ(wizard->viewModel->currentIndex.value(), 2);
+        };
+        // The saved source, found again in the folio's schemes with its holding (asked as the page
+        // opens and once the list has found it).
+        script("/folio/schemes/flex-index-enabled",
+            test::envelope(true, "OK", Dict { { "schemes", Dict::array({ test::scheme("S1", "Alpha Equity Fund", "EQUITY") }) } }));
+        for (int asked = 0; asked < 2; ++asked)
+            script("/transaction/folio/scheme-value", test::envelope(true, "OK", Dict { { "freeValueAmount", 150000 } }));
+        ASSERT_TRUE(driver.tap(wizard->nextButton));
+        settle();
+        ASSERT_TRUE(wizard->nextButton->isEnabled()) << "the saved source holds enough";
+        script("/scheme/ALL/flex-index-enabled/false/false",
+            test::envelope(true, "OK", Dict { { "schemeList", Dict::array({ test::scheme("T1", "T1 Fund", "EQUITY") }) } }));
+        script("/validation/flexIndex", test::envelope(true, "OK", Dict { { "minAmount", c.minimum }, { "multiples", "100" } }));
+        ASSERT_NO_FATAL_FAILURE(toTarget());
+        EXPECT_EQ(target.schemeNameLabel->text().value_or(""), "T1 Fund");
+        EXPECT_EQ(target.amountTextField->text(), "1100.0");
+        EXPECT_EQ(target.amountTextField->warningLabel->text().value_or(""), c.refusal);
+        bool passes = std::string(c.refusal).empty();
+        EXPECT_EQ(target.spellAmountLabel->text().value_or(""), passes ? "One Thousand One Hundred Rupees Only" : "");
+        EXPECT_EQ(wizard->nextButton->isEnabled(), passes);
+
+        script("/transaction/flex-index/save", test::envelope(true, "Saved", Dict { { "transactionId", "D-7" } }));
+        ASSERT_TRUE(driver.tap(wizard->saveButton));
+        settle();
+        auto body = Dict::parse(requestsTo("/transaction/flex-index/save").back().body);
+        EXPECT_EQ(body["targetScheme"], "T1");
+        EXPECT_EQ(body["amountForRegistration"], 1100) << "a Save keeps the saved amount";
+        shell.clock.advance(5);
+        if (!passes)
+            continue;
+
+        // Previous and Next with the target unchanged keep it.
+        ASSERT_TRUE(driver.tap(wizard->previousButton));
+        settle();
+        ASSERT_NO_FATAL_FAILURE(toTarget());
+        EXPECT_EQ(target.amountTextField->text(), "1100.0");
+        EXPECT_EQ(target.spellAmountLabel->text().value_or(""), "One Thousand One Hundred Rupees Only");
+        EXPECT_TRUE(wizard->nextButton->isEnabled());
+
+        chooseTarget(target, "T1", Dict { { "minAmount", "1000" }, { "multiples", "100" } });
+        EXPECT_EQ(target.amountTextField->text(), "") << "the same target taken again from the list";
+        EXPECT_EQ(target.spellAmountLabel->text().value_or(""), "");
+        EXPECT_FALSE(wizard->nextButton->isEnabled());
+        replaceText(target.amountTextField, "1200");
+        EXPECT_TRUE(wizard->nextButton->isEnabled());
+        chooseTarget(target, "T2", Dict { { "minAmount", "1000" } });
+        EXPECT_EQ(target.amountTextField->text(), "") << "another target";
+        EXPECT_FALSE(wizard->nextButton->isEnabled());
+        script("/transaction/flex-index/save", test::envelope(true, "Saved", Dict { { "transactionId", "D-7" } }));
+        ASSERT_TRUE(driver.tap(wizard->saveButton));
+        settle();
+        body = Dict::parse(requestsTo("/transaction/flex-index/save").back().body);
+        EXPECT_EQ(body["targetScheme"], "T2");
+        EXPECT_FALSE(body.contains("amountForRegistration")) << "the field is empty, so is the request";
+        shell.clock.advance(5);
     }
 }
 
