@@ -2,6 +2,7 @@
 
 #include "platform/dispatch/MainQueue.h"
 #include "platform/services/FootBar.h"
+#include "platform/ui/ActivityViewController.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -29,6 +30,17 @@ constexpr double imageSide = 80;
 constexpr double replaceEvery = 0.1;
 ui::Font const messageFont = ui::Font::systemFont(16);
 ui::Font const titleFont = ui::Font::boldSystemFont(16);
+
+// The share sheet's "Copied" is a toast at the bottom, so it stands where every toast stands.
+// Set as this file is linked in, as it is in every program that shows toasts.
+[[maybe_unused]] bool const saysCopies = [] {
+    ui::ActivityViewController::setCopiedNotice([](ui::Window& window) {
+        auto notice = Toast::toastViewForMessage(std::nullopt, "Copied");
+        notice->name = "copiedNotice";
+        Toast::showToast(window, notice, ui::ActivityViewController::copiedNoticeDuration, ToastPosition::Bottom);
+    });
+    return true;
+}();
 
 }
 

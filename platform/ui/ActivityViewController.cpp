@@ -1,6 +1,7 @@
 #include "platform/ui/ActivityViewController.h"
 
 #include "platform/dispatch/MainQueue.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -55,28 +56,11 @@ std::shared_ptr<View> itemView(ActivityItem const& item)
     return label;
 }
 
-// Says a copy was made, over whatever screen is left once the sheet has gone; takes no touches.
-void showCopiedNotice(Window& window)
+// Set by the toast view: the notice is one of its toasts.
+ActivityViewController::CopiedNotice& copiedNotice()
 {
-    auto notice = std::make_shared<View>();
-    notice->name = "copiedNotice";
-    notice->setUserInteractionEnabled(false);
-    notice->setBackgroundColor(Color::black().withAlphaComponent(0.8));
-    notice->layer().cornerRadius = 10;
-    auto label = std::make_shared<Label>();
-    label->setText("Copied");
-    label->setFont(Font::boldSystemFont(16));
-    label->setTextColor(Color::white());
-    label->setTextAlignment(TextAlignment::Center);
-    // Room to spare around the word: a browser's face may set it wider than the toolkit measures.
-    Size text = label->sizeThatFits({ 10000, 10000 });
-    Size box { std::max(140.0, text.width + 48), text.height + 28 };
-    label->setFrame({ 12, 14, box.width - 24, text.height });
-    notice->addSubview(std::move(label));
-    Rect bounds = window.bounds();
-    notice->setFrame({ (bounds.width() - box.width) / 2, (bounds.height() - box.height) / 2, box.width, box.height });
-    window.addSubview(notice);
-    dispatch::MainQueue::main().asyncAfter(ActivityViewController::copiedNoticeDuration, [notice] { notice->removeFromSuperview(); });
+    static ActivityViewController::CopiedNotice say;
+    return say;
 }
 
 }
@@ -105,17 +89,22 @@ void ActivityViewController::copyItems() const
     Pasteboard::general().setStrings(std::move(texts));
 }
 
+void ActivityViewController::setCopiedNotice(CopiedNotice say) { copiedNotice() = std::move(say); }
+
 bool ActivityViewController::finish(std::optional<ActivityType> activityType, bool completed)
 {
     if (isFinished_ || (activityType && isExcluded(*activityType)))
         return false;
     isFinished_ = true;
-    if (activityType == ActivityType::CopyToPasteboard && completed) {
+    bool const copied = activityType == ActivityType::CopyToPasteboard && completed;
+    if (copied)
         copyItems();
-        if (Window* window = viewIfLoaded() ? viewIfLoaded()->window() : nullptr)
-            showCopiedNotice(*window);
-    }
-    auto report = [handler = completionWithItemsHandler, activityType, completed] {
+    // The notice comes once the sheet has gone, over the screen left, where it stands for good.
+    Window* window = viewIfLoaded() ? viewIfLoaded()->window() : nullptr;
+    auto report = [handler = completionWithItemsHandler, activityType, completed, copied, window] {
+        auto const& windows = Application::shared().windows();
+        if (copied && window && copiedNotice() && std::ranges::count(windows, window) > 0)
+            copiedNotice()(*window);
         if (handler)
             handler(activityType, completed);
     };

@@ -39,9 +39,9 @@ struct ActivityItem {
 /// Stands in for the platform share sheet. Nothing leaves the process. It rises at the screen's
 /// foot over the dimmed screen it was presented from: a card with its items (the words, the
 /// address wrapped within the card) and Copy, and Cancel under it. Copy puts the texts and
-/// addresses on the general pasteboard, one item each, and a "Copied" notice shows for a moment
-/// over the screen; either choice ends the sheet, which dismisses itself and then calls
-/// completionWithItemsHandler. A test or the presenter may also choose any activity (finish).
+/// addresses on the general pasteboard, one item each, and once the sheet has gone a "Copied"
+/// notice shows for a moment over the screen left (see setCopiedNotice); either choice ends the
+/// sheet, which dismisses itself and then calls completionWithItemsHandler. A test or the presenter may also choose any activity (finish).
 class ActivityViewController : public ViewController {
 public:
     using CompletionWithItemsHandler = std::function<void(std::optional<ActivityType> activityType, bool completed)>;
@@ -61,6 +61,10 @@ public:
 
     /// How long the notice of a copy stays, in seconds.
     static constexpr double copiedNoticeDuration = 1.5;
+    /// Says "Copied" over the window a sheet was copied from. The toast view sets it
+    /// (services::Toast), so that the notice stands where a toast stands; unset, nothing is said.
+    using CopiedNotice = std::function<void(Window& window)>;
+    static void setCopiedNotice(CopiedNotice say);
 
     void loadView() override;
     void viewDidLayoutSubviews() override;

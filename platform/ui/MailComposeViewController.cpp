@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SheetLook.h"
+#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Window.h"
@@ -225,6 +226,12 @@ void MailComposeViewController::loadView()
         field->name = std::move(name);
         field->setFont(textFont);
         rows_.emplace_back(label.get(), field.get());
+        // A tap on the caption edits its field, as on the platform's composer.
+        label->setUserInteractionEnabled(true);
+        label->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([weak = std::weak_ptr<TextField>(field)](TapGestureRecognizer&) {
+            if (auto edited = weak.lock())
+                edited->becomeFirstResponder();
+        }));
         // The field lives in our view, so it may point at us.
         field->addTarget(ControlEvent::EditingChanged, [this] { refreshSend(); });
         sheet->addSubview(std::move(label));

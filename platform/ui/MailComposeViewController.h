@@ -41,7 +41,7 @@ public:
 
 /// Stands in for the platform mail composer. Nothing is sent. It rises over the dimmed screen
 /// it was presented from as a sheet with Cancel and Send, the To and Subject fields and a body,
-/// all of which the person may edit. Send (offered while To names someone) takes the mail as
+/// all of which the person may edit (a tap on a field's caption edits the field). Send (offered while To names someone) takes the mail as
 /// the sheet shows it and adds it to sentMails() (the newest four are kept); Cancel sends nothing. Either way the delegate
 /// is told, and dismisses the composer, as on the platform. A test or the presenter may also end
 /// the composition (finish).

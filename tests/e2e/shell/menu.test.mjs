@@ -1,10 +1,11 @@
 // The side menu's pages on a tall and a small phone: the learning list, About Us, Help & Support,
 // the FAQs and the share sheet (copied and cancelled), each photographed (and so checked to fit)
-// as the demo investor opens it; before signing in, the landing screen's mail composer (a body
-// written and sent, then one cancelled) and live chat the same.
+// as the demo investor opens it; before signing in, the landing screen's mail composer (a subject
+// typed after a tap on its caption, a body written and sent, then one cancelled), live chat and
+// the share sheet's copy the same. The copy's notice stands where a toast stands.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { boxOnScreen, inSight, pastIntroduction, screenshotter, shown, signIn, startWalk, view, waitForDrawn, waitForView } from "../support.mjs";
+import { boxOnScreen, inSight, pastIntroduction, screenshotter, shown, signIn, startWalk, toastFits, view, waitForDrawn, waitForView } from "../support.mjs";
 
 const walk = startWalk("pw-e2e-menu");
 
@@ -46,6 +47,13 @@ for (const screen of ["375x812", "320x568"]) {
     await sheetFits("mailComposer", "mailAction");
     await inSight(page, { width, height }, "mailTo", "mailSubject", "mailBody");
     await shoot("mail-composer");
+    // A tap on the Subject caption puts the caret in the subject, and what is typed then lands there.
+    await shown(page, "Subject:").click();
+    await page.waitForFunction(() => document.activeElement?.closest('[data-name="mailSubject"]'));
+    await page.keyboard.type("My SIP", { delay: 25 });
+    await page.waitForFunction(() => document.querySelector('#phone [data-name="mailSubject"] input')?.value === "My SIP");
+    await shown(page, "My SIP").waitFor(); // the sheet's title
+    await shoot("mail-subject-typed");
     const words = "Please call me after 6 pm about my SIP.";
     await view(page, "mailBody").locator("textarea").click();
     await page.keyboard.type(words, { delay: 25 });
@@ -69,6 +77,14 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("live-chat");
     await view(page, "backButton").click();
     await waitForView(page, "emailViewOutlet");
+    // Copied over the landing screen: near the foot, clear of what stands there.
+    await openFromMenu(page, "Share App");
+    await sheetFits("shareSheet", "shareAction");
+    await action("shareAction", "Copy").click();
+    await gone("shareSheet");
+    await toastFits(page, "Copied");
+    await shoot("landing-copied", { fit: false });
+    await shown(page, "Copied").waitFor({ state: "detached" });
 
     await signIn(page, app.url);
     await waitForView(page, "holdingsTile", 20000);
@@ -94,8 +110,8 @@ for (const screen of ["375x812", "320x568"]) {
       assert.ok(overflow <= 1, `a shared item runs ${overflow} px past its room`);
     await shoot("share-sheet");
     await action("shareAction", "Copy").click();
-    await shown(page, "Copied").waitFor();
     await gone("shareSheet");
+    await toastFits(page, "Copied");
     await shoot("share-copied", { fit: false });
     assert.match(await page.evaluate(() => navigator.clipboard.readText()), /^Check out the app\nhttps:\/\//);
     await openFromMenu(page, "Share App");

@@ -204,11 +204,18 @@ TEST_F(Sheets, copyAndCancelEndTheShareSheetAndReportOnceItHasGone)
         std::optional<ui::ActivityType> reported;
         bool completed;
     };
+    // The toast view says it where its toasts stand; here, who was told and when.
+    std::vector<ui::Window*> noticed;
+    ui::ActivityViewController::setCopiedNotice([&](ui::Window& over) {
+        EXPECT_EQ(screen->presentedViewController(), nullptr) << "said once the sheet has gone";
+        noticed.push_back(&over);
+    });
     for (auto const& [tapped, reported, completed] : {
              Case { "Copy", ui::ActivityType::CopyToPasteboard, true },
              Case { "Cancel", std::nullopt, false },
          }) {
         SCOPED_TRACE(tapped);
+        noticed.clear();
         auto sheet = std::make_shared<ui::ActivityViewController>(
             std::vector { ui::ActivityItem::ofText("Check out the app"), ui::ActivityItem::ofURL("https://store.invalid/app") });
         sheet->excludedActivityTypes = { ui::ActivityType::AirDrop, ui::ActivityType::AddToReadingList };
@@ -233,10 +240,9 @@ TEST_F(Sheets, copyAndCancelEndTheShareSheetAndReportOnceItHasGone)
         if (copied) {
             EXPECT_EQ(pasteboard.strings(), (Events { "Check out the app", "https://store.invalid/app" }));
         }
-        EXPECT_EQ(driver.isTextShown("Copied"), copied) << "a copy says so";
-        driver.advance(ui::ActivityViewController::copiedNoticeDuration);
-        EXPECT_FALSE(driver.isTextShown("Copied"));
+        EXPECT_EQ(noticed, copied ? std::vector { &window } : std::vector<ui::Window*> {}) << "a copy says so, over its window";
     }
+    ui::ActivityViewController::setCopiedNotice({});
 
     auto sheet = std::make_shared<ui::ActivityViewController>(std::vector { ui::ActivityItem::ofText("Check out the app") });
     sheet->excludedActivityTypes = { ui::ActivityType::CopyToPasteboard };
@@ -292,6 +298,49 @@ TEST_F(Sheets, theMailComposerSendsWhatThePersonWroteOrNothingWhenCancelled)
         }
         EXPECT_FALSE(composer->finish(ui::MailComposeResult::Sent)) << "a composition ends once";
     }
+}
+
+// A tap on a caption puts the caret in its field, from no field or from another, and the keys
+// typed then land there.
+TEST_F(Sheets, aTapOnACaptionEditsItsFieldAndTheKeysLandThere)
+{
+    auto closer = std::make_shared<Closer>();
+    auto composer = std::make_shared<ui::MailComposeViewController>();
+    composer->setToRecipients({ "service@zorv.invalid" });
+    composer->mailComposeDelegate = closer;
+    screen->present(composer, true);
+    driver.settle();
+    auto* to = driver.find<ui::TextField>("mailTo");
+    auto* subject = driver.find<ui::TextField>("mailSubject");
+    auto* body = driver.find<ui::TextView>("mailBody");
+    ASSERT_TRUE(to && subject && body);
+    auto typeAtCaret = [&](std::string const& keys) {
+        return driver.type(dynamic_cast<ui::TextInput*>(window.currentFirstResponder()), keys);
+    };
+    EXPECT_TRUE(driver.type(body, "Hello"));
+    struct Case {
+        char const* caption;
+        ui::TextField* field;
+        char const* keys;
+        std::string shown;
+    };
+    for (auto const& [caption, field, keys, shown] : {
+             Case { "Subject:", subject, "SIP help", "SIP help" },
+             Case { "To:", to, ", b@zorv.invalid", "service@zorv.invalid, b@zorv.invalid" },
+             Case { "Subject:", subject, " please", "SIP help please" },
+         }) {
+        SCOPED_TRACE(caption);
+        EXPECT_TRUE(driver.tap(caption));
+        EXPECT_EQ(window.currentFirstResponder(), field) << "the caret is in the caption's field";
+        EXPECT_TRUE(typeAtCaret(keys));
+        EXPECT_EQ(field->text(), shown);
+    }
+    EXPECT_EQ(body->text(), "Hello") << "nothing typed strays into the body";
+    EXPECT_TRUE(driver.tap("Send"));
+    ASSERT_EQ(ui::MailComposeViewController::sentMails().size(), 1u);
+    auto const& mail = ui::MailComposeViewController::sentMails()[0];
+    EXPECT_EQ(mail.subject, "SIP help please");
+    EXPECT_EQ(mail.toRecipients, (Events { "service@zorv.invalid", "b@zorv.invalid" }));
 }
 
 TEST_F(Sheets, sendingMailAgainAndAgainKeepsOnlyTheNewestMails)

@@ -8,6 +8,8 @@
 #include "app/Modules/Tabbar/View/LeftMenuTableViewCell.h"
 #include "app/Modules/Tabbar/View/LeftMenuViewController.h"
 #include "app/Modules/Tabbar/ViewModel/LeftMenuViewModel.h"
+#include "platform/services/FootBar.h"
+#include "platform/services/Toast.h"
 #include "platform/store/Bundle.h"
 #include "platform/ui/ActivityViewController.h"
 #include "platform/ui/AlertController.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignedInShell.h"
 
 #include <gtest/gtest.h>
@@ -238,5 +241,71 @@ TEST_F(LeftMenuTest, logoutAsksAndClosesTheMenuAtOnceAndNoKeepsTheInvestorIn)
     EXPECT_EQ(menu()->dataSource.back().leftMenuItem, LeftMenuItem::logout);
     EXPECT_EQ(menu()->dataSource.back().isSelected, true);
 }
+
+class LeftMenuOnEachPhone : public test::OnEachPhone<LeftMenuTest> { };
+
+// Copy says "Copied" where a toast stands, over the landing screen and over home: whole on the
+// screen, out of its upper third, 16 points clear of every bar and of the actions stacked at the
+// foot (and of the floating button across its width), and no higher than that asks; it goes by
+// itself.
+TEST_P(LeftMenuOnEachPhone, theCopiedNoticeStandsWhereAToastStands)
+{
+    auto& window = *app.window;
+    double const width = window.bounds().width();
+    double const height = window.bounds().height();
+    for (bool signedIn : { false, true }) {
+        SCOPED_TRACE(signedIn ? "over home" : "over the landing screen");
+        if (signedIn) {
+            ZORVUserDefault::saveAppState("sessionActive");
+            app.installTabs();
+        } else {
+            ZORVUserDefault::saveAppState("loggedOut");
+            app.shell.delegate->setRootViewController(AppState::loggedOut);
+        }
+        app.shell.clock.advance(1);
+        ASSERT_TRUE(choose("Share App"));
+        // The screen's own toasts (a failed read with no server here) go first: the notice stands alone.
+        for (auto* overlay : window.overlays()) {
+            if (dynamic_cast<services::Toast*>(overlay))
+                overlay->removeFromSuperview();
+        }
+        ASSERT_TRUE(app.driver.tap("Copy"));
+        ASSERT_EQ(app.drawer()->presentedViewController(), nullptr) << "the sheet has gone";
+        auto* notice = app.driver.find("copiedNotice");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(app.driver.isTextShown("Copied"));
+        app.shell.clock.advance(0.2);
+
+        auto box = test::frameInWindow(*notice);
+        auto block = services::footBlockOf(window, box.height(), 16);
+        EXPECT_GE(box.minX(), 0);
+        EXPECT_LE(box.maxX(), width);
+        EXPECT_GE(box.minY(), height / 3) << "out of the screen's upper third";
+        double top = height - services::homeStrip;
+        auto inSpan = [&](ui::Rect part, double beside) { return part.maxX() > box.minX() - beside && part.minX() < box.maxX() + beside; };
+        for (auto const& bar : block.bars) {
+            if (inSpan(bar.box, 0))
+                top = std::min(top, bar.box.minY());
+        }
+        for (auto const& action : block.actions) {
+            EXPECT_FALSE(action.box.intersects(box)) << "over " << action.view->name;
+            if (inSpan(action.box, 16))
+                top = std::min(top, action.box.minY());
+        }
+        bool lifted = block.floatingButton.view && inSpan(block.floatingButton.box, 16);
+        if (lifted)
+            top = std::min(top, block.floatingButton.box.minY());
+        EXPECT_LE(box.maxY(), top - 16 + 1e-9) << "clear of what stands at the foot";
+        EXPECT_GE(box.maxY(), top - 16 - 24) << "yet near it";
+        if (signedIn) {
+            EXPECT_FALSE(block.bars.empty()) << "home's tab bar";
+        }
+
+        app.shell.clock.advance(ui::ActivityViewController::copiedNoticeDuration);
+        EXPECT_FALSE(app.driver.isTextShown("Copied"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, LeftMenuOnEachPhone, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }
