@@ -6,6 +6,7 @@
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipInstallmentViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipReviewViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipSchemeViewController.h"
@@ -310,6 +311,44 @@ TEST_P(SipWizardOnAPhoneTest, theAmountShownAgainIsWhatEveryRuleJudges)
         settle();
         EXPECT_EQ(dict::number(Dict::parse(requestsTo("/transaction/sip/save").back().body), "installmentAmount"), std::stod(road.shown));
     }
+}
+
+// The top-up on, passing the first scheme's limits; Previous, a scheme whose top-up minimum is
+// above the top-up amount, Next: the form says so at once and Review is grey, until the top-up and
+// its cap meet the new limits.
+TEST_P(SipWizardOnAPhoneTest, theTopUpIsJudgedAtOnceByTheSchemeShownAgain)
+{
+    auto wizard = showWizard();
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    takeScheme(*wizard, "S1", R"({"monMinAmt":500,"monAmtMultiples":100,"topupMinAmt":100,"topupAmtMultples":100})");
+    auto& instalments = nextToInstalments(*wizard, "S1");
+    replaceText(instalments.investmentAmountTextField, "1000");
+    ASSERT_TRUE(driver.dismissKeyboard());
+    settle();
+    payByWestern(instalments);
+    ASSERT_TRUE(driver.tap(instalments.sipTopUp));
+    settle();
+    ASSERT_TRUE(instalments.sipTopUpView);
+    auto& form = *instalments.sipTopUpView;
+    replaceText(form.sipAmountTextField, "100");
+    replaceText(form.sipCapAmountTextField, "1100");
+    ASSERT_TRUE(driver.dismissKeyboard());
+    settle();
+    ASSERT_TRUE(wizard->nextButton->isEnabled());
+
+    ASSERT_TRUE(driver.tap(wizard->previousButton));
+    settle();
+    takeScheme(*wizard, "S3", R"({"monMinAmt":500,"monAmtMultiples":100,"topupMinAmt":500,"topupAmtMultples":100})");
+    ASSERT_EQ(&nextToInstalments(*wizard, "S3"), &instalments);
+    EXPECT_EQ(form.sipAmountTextField->warningLabel->text(), "Minimum amount should be ₹ 500.0");
+    EXPECT_FALSE(wizard->nextButton->isEnabled());
+    replaceText(form.sipAmountTextField, "500");
+    EXPECT_EQ(form.sipCapAmountTextField->warningLabel->text(), "Minimum amount should be ₹ 1500.0") << "the instalment raised by it";
+    replaceText(form.sipCapAmountTextField, "1500");
+    ASSERT_TRUE(driver.dismissKeyboard());
+    settle();
+    EXPECT_TRUE(wizard->nextButton->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SipWizardOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
