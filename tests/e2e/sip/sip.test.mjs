@@ -4,6 +4,7 @@
 // then lists it first among the running SIPs, and counts it.
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { pickFirstOfferedMonth } from "../planSteps.mjs";
 import {
   boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, signIn, startWalk, typeInto, view,
   waitForView, wheelOver,
@@ -333,6 +334,90 @@ async function mandateWordsThroughAModeChange(name, screen) {
 test("through E-Mandate and back the mandate's words judge what the page shows on either phone", async () => {
   await mandateWordsThroughAModeChange("sip-mode-back", undefined);
   await mandateWordsThroughAModeChange("sip-mode-back-320x568", "320x568");
+});
+
+const notCovered = "You can not proceed with this bank, Please choose other bank/payment option";
+const maximumText = (page) =>
+  page.evaluate(() => document.querySelector('#phone [data-name="maxAmountValidationLabel"]')?.textContent.trim() ?? "");
+
+// 1000 typed for Large Cap, Previous, Mid Cap, Next: the page shows 1000, and the Western mandate
+// (maximum 25,000) judges that amount: it covers it. A tap on OTM, the page at its top or as far
+// as OTM shows, moves nothing though "You can not proceed…" shows before a mandate is taken. The
+// default end date past the mandate's expiry (2029) holds Review, in words; an end month inside
+// it lets Review go, and the SIP is approved with 1000 for Mid Cap.
+async function keptAmountToAnApproval(name, screen) {
+  const { page, shoot, size } = await openInstalments(name, screen);
+  await typeInto(page, "investmentAmountTextField", "1000");
+  await phone(page).getByText("Done", { exact: true }).first().click();
+  await view(page, "previousButton").click();
+  await buttonTitled(page, "nextButton", "Next");
+  await view(page, "listButton").click();
+  await row(page, "ZORV Mid Cap Fund - Growth").click();
+  await assert.doesNotReject(phone(page).getByText("ZORV Mid Cap Fund - Growth").first().waitFor());
+  await view(page, "nextButton").click();
+  await buttonTitled(page, "nextButton", "Review");
+  assert.equal(await view(page, "investmentAmountTextField").locator("input").inputValue(), "1000");
+  await assert.doesNotReject(phone(page).getByText("One Thousand Rupees Only").first().waitFor());
+  await shoot("amount-kept");
+
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="otmButton"]')?.classList.contains("touchable"));
+  await wheelToTop(page);
+  await reach(page, size, "otmButton");
+  const boxes = async () => Promise.all(["otmButton", "investmentAmountTextField"].map((name) => boxOnScreen(page, view(page, name))));
+  const before = await boxes();
+  await view(page, "otmButton").click();
+  await page.waitForTimeout(400);
+  assert.equal(await maximumText(page), notCovered, "no mandate taken yet");
+  const after = await boxes();
+  after.forEach((box, index) => assert.ok(Math.abs(box.y - before[index].y) <= 0.5,
+    `the OTM tap moved nothing: ${JSON.stringify(before[index])} to ${JSON.stringify(box)}`));
+  await shoot("otm-tapped");
+
+  await chooseMandate(page, size, "Western Co-operative Bank");
+  await page.waitForTimeout(300);
+  assert.equal(await maximumText(page), "", "the mandate covers the amount the page shows");
+  await chooseDates(page, size);
+  assert.equal(await expiryText(page), expiryWords);
+  assert.ok(await reviewGrey(page), "the words hold Review");
+  await inSight(page, size, "otmExpiryDateValidationLabel");
+  await shoot("past-the-expiry");
+
+  // The default end date taken back, an end month inside the mandate's expiry.
+  await reach(page, size, "defaultEndDateButton");
+  await view(page, "defaultEndDateButton").click();
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="endDateTextField"] input')?.value === "");
+  await reach(page, size, "endDateTextField");
+  await view(page, "endDateTextField").locator("input").click();
+  await pickFirstOfferedMonth(page);
+  await fieldFilled(page, "endDateTextField");
+  const end = await view(page, "endDateTextField").locator("input").inputValue();
+  assert.ok(Number(end.slice(-4)) <= 2029, `${end} lies inside the mandate's expiry`);
+  assert.equal(await expiryText(page), "");
+  assert.equal(await maximumText(page), "");
+  await page.waitForFunction(() => !document.querySelector('#phone [data-name="nextButton"]')?.classList.contains("swallows"));
+  await shoot("within-the-mandate");
+
+  await view(page, "nextButton").click();
+  await waitForView(page, "submitButton");
+  await view(page, "submitButton").click();
+  await waitForView(page, "agreeButton");
+  await view(page, "agreeButton").click();
+  await waitForView(page, "srnNumber", 20000);
+  await assert.doesNotReject(phone(page).getByText("₹  1000.0").first().waitFor());
+  await shoot("approved");
+  registered += 1;
+  const approvals = (await serverLog(walk.stack.server)).filter((request) => request.path.endsWith("/transaction/sip/approve"));
+  const sent = JSON.parse(approvals.at(-1).body);
+  assert.equal(sent.schemeCode, "EQ02G");
+  assert.equal(sent.installmentAmount, 1000);
+  assert.equal(sent.toDate, end);
+  await view(page, "okButton").click();
+  await waitForView(page, "nameLabel", 20000);
+}
+
+test("an amount kept through Previous and another scheme is the amount the mandate judges, to an approval, on either phone", async () => {
+  await keptAmountToAnApproval("sip-kept-amount", undefined);
+  await keptAmountToAnApproval("sip-kept-amount-320x568", "320x568");
 });
 
 test("the SIP pages fit a 320 × 568 phone", async () => {

@@ -103,7 +103,8 @@ void SipInstallmentViewController::viewWillAppear(bool animated)
 
 void SipInstallmentViewController::prepare(SipRequestModel const& request)
 {
-    if (viewModel) {
+    bool again = static_cast<bool>(viewModel);
+    if (again) {
         // Back from the scheme page: the dates of the scheme chosen now.
         fetchNonBusinessDatesList(request.schemeModel ? request.schemeModel->schemeCode : std::nullopt);
     } else {
@@ -113,6 +114,22 @@ void SipInstallmentViewController::prepare(SipRequestModel const& request)
     viewModel->prepare(request, schemeLimits ? schemeLimits() : std::nullopt);
     if (paymentViewModel)
         paymentViewModel->prepare(request);
+    if (again && isLoaded_)
+        judgeShownInstalments();
+}
+
+void SipInstallmentViewController::judgeShownInstalments()
+{
+    // Previous collects nothing: the request holds the page's part as the last Next or Save left
+    // it. The mandate takes the amount and dates the page shows, and every rule judges them under
+    // the limits of the scheme chosen now.
+    paymentViewModel->sipStartDate = viewModel->startDate.value();
+    paymentViewModel->sipEndDate = viewModel->endDate.value();
+    paymentViewModel->validateExpiryDate();
+    viewModel->judgeShownAmount(investmentAmountTextField->text());
+    if (sipTopUpView && sipTopUpView->viewModel->enableSipTopUp())
+        checkTopUp(true);
+    report();
 }
 
 void SipInstallmentViewController::collect(SipRequestModel& request)

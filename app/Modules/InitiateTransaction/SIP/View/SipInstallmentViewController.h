@@ -47,7 +47,8 @@ enum class CalenderSelection {
 
 /// A view over the instalment and payment view models it makes in `prepare` (once, from the
 /// request's parts; each `prepare` hands them the folio, the scheme and its limits, and a
-/// return from the scheme page fetches the scheme's dates again). It forwards every action, mirrors their values, fetches the scheme's
+/// return from the scheme page fetches the scheme's dates again and judges the amount and dates
+/// the page shows under them). It forwards every action, mirrors their values, fetches the scheme's
 /// non-business dates and both bank lists, opens the date pickers, hosts the top-up form and
 /// runs its checks. Next is reported as one validity after every event: instalment valid,
 /// payment valid, and the top-up off or complete and passing its checks.
@@ -149,6 +150,8 @@ private:
     void openCustomCalendarView(bool isStartDate, FrequencyType frequencyType);
     void sendTopUpSwitch();
     void report();
+    /// The page shown again: its amount and dates judged by every rule that reads them.
+    void judgeShownInstalments();
     /// Runs the top-up checks, shows them under the form's fields and keeps the outcome.
     bool checkTopUp(bool show);
     void layoutSections();

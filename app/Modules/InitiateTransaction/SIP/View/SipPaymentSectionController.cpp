@@ -117,10 +117,14 @@ void SipPaymentSectionController::showMandateRules()
     bool otm = vm.paymentMode.value() == PaymentModeEnum::otm;
     bool refused = otm && !vm.maxAmountValidation.value();
     bool expires = otm && !vm.otmExpiryDateValidation.value();
-    auto say = [this](ui::Label& rule, std::string const& words) {
+    // Words come into sight only when they judge a mandate the investor took, with the amount
+    // and dates chosen for it; a mode or frequency tap takes the mandate away first, and the
+    // words it leaves move nothing.
+    bool judgesAMandate = !vm.bankName.value().empty();
+    auto say = [this, judgesAMandate](ui::Label& rule, std::string const& words) {
         bool came = !words.empty() && (rule.isHidden() || rule.text().value_or("").empty());
         rule.setText(words);
-        if (came)
+        if (came && judgesAMandate)
             showRuleAtRest(rule);
     };
     say(*maxAmountValidationLabel,

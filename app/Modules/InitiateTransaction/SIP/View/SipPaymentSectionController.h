@@ -100,7 +100,8 @@ private:
     void paymentDataBinding();
     /// The mandate's two rules show in the OTM mode only.
     void showMandateRules();
-    /// Brings words that just came whole into sight once the page rests, while they hold Next.
+    /// Brings words that just came whole into sight once the page rests, while they hold Next
+    /// (words judging a mandate taken only).
     void showRuleAtRest(ui::Label& rule);
     /// The current option's list.
     std::optional<std::vector<BankNameViewModel>> const& currentList() const;

@@ -81,7 +81,7 @@ void SipInstallmentViewModel::bind(Input const& input)
     dailyObservable = frequencyTap(input.dailyTapes, "Daily");
     monthlyObservable = frequencyTap(input.monthlyTapes, "Monthly");
     quaterlyObservable = frequencyTap(input.quaterlyTapes, "Quarterly");
-    validatedAmountObservable = input.amount
+    validatedAmountObservable = rx::merge(input.amount, shownAmount_.asObservable())
                                     .map([this](std::string const& text) {
                                         auto [minimum, multiple] = amountValidation();
                                         auto result = validateAmount(text, minimum, multiple, false);
@@ -201,6 +201,11 @@ void SipInstallmentViewModel::updateAmountValue()
     auto result = validateAmount(savedAmount, minimum, multiple, false);
     spelledOut.setValue(spellOutTaken(savedAmount, result));
     takeAmount(savedAmount, result);
+}
+
+void SipInstallmentViewModel::judgeShownAmount(std::string const& text)
+{
+    shownAmount_.onNext(text);
 }
 
 SipDateWindow SipInstallmentViewModel::endDateWindow(std::optional<int> count, bool days, int step) const

@@ -101,6 +101,9 @@ public:
     SipDateWindow capMonthTimeInterval(std::optional<FrequencyType> frequency) const;
     /// Checks `savedAmount` once, as the page opens, without emitting.
     void updateAmountValue();
+    /// Judges the amount the page shows again, as if typed (the page shows again under other
+    /// limits): `validatedAmountObservable` emits its result.
+    void judgeShownAmount(std::string const& text);
     /// The end-date windows: from the date of the scheme's minimum number of instalments to
     /// 31-Dec-2040; both "now" without rules or a start date.
     SipDateWindow dailyEndDate() const;
@@ -125,6 +128,7 @@ private:
     SipDateWindow endDateWindow(std::optional<int> count, bool days, int step) const;
     void takeAmount(std::string const& text, ValidationResult const& result);
 
+    rx::PublishSubject<std::string> shownAmount_;
     rx::DisposeBag disposeBag;
 };
 

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 using namespace plenwick;
 
@@ -626,6 +627,7 @@ TEST_P(SipInstallmentOnAPhoneTest, theMandatesWordsJudgeWhatThePageShowsThroughA
     settle();
     EXPECT_TRUE(expiry->isHidden());
     EXPECT_EQ(maximum->text(), "");
+    double beforeOTM = scroll->contentOffset().y;
     ASSERT_TRUE(driver.tap(page->otmButton));
     settle();
     EXPECT_EQ(page->selectBankTextField->text(), "");
@@ -634,7 +636,7 @@ TEST_P(SipInstallmentOnAPhoneTest, theMandatesWordsJudgeWhatThePageShowsThroughA
     EXPECT_FALSE(expiryShown()) << "no mandate and no dates on the page";
     EXPECT_EQ(expiry->text(), "");
     EXPECT_EQ(maximum->text(), "You can not proceed with this bank, Please choose other bank/payment option") << "as on a new page";
-    expectWhole(*maximum, "no mandate chosen yet");
+    EXPECT_EQ(scroll->contentOffset().y, beforeOTM) << "judging no mandate taken, they move nothing";
 
     chooseDates();
     EXPECT_FALSE(expiryShown()) << "the dates judged against no mandate";
@@ -648,6 +650,31 @@ TEST_P(SipInstallmentOnAPhoneTest, theMandatesWordsJudgeWhatThePageShowsThroughA
     settle();
     EXPECT_FALSE(expiryShown()) << "no end date past the expiry";
     EXPECT_EQ(page->endDateTextField->text(), "");
+    // An end month past the expiry picked from the page's top brings them whole too.
+    scroll->setContentOffset({ 0, 0 });
+    settle();
+    ASSERT_TRUE(driver.tap(page->endDateTextField));
+    settle();
+    driver.advance(0.01);
+    settle();
+    auto* months = dynamic_cast<CustomCalendarViewController*>(page->presentedViewController());
+    ASSERT_NE(months, nullptr);
+    for (int year = 2025; year < 2030; ++year) {
+        ASSERT_TRUE(driver.tap(months->nextButton));
+        settle();
+    }
+    ASSERT_TRUE(driver.selectItem(months->collectionView, ui::IndexPath(0, 0)));
+    settle();
+    ASSERT_EQ(page->endDateTextField->text(), "16-Jan-2030");
+    ASSERT_TRUE(expiryShown());
+    expectWhole(*expiry, "an end month picked past the expiry from the page's top");
+    scrollUpToTheButton();
+    ASSERT_TRUE(driver.tap(page->defaultEndDateButton));
+    settle();
+    ASSERT_TRUE(expiryShown()) << "the default end date replaces the month picked";
+    ASSERT_TRUE(driver.tap(page->defaultEndDateButton));
+    settle();
+    EXPECT_FALSE(expiryShown());
     scrollUpToTheButton();
     ASSERT_TRUE(driver.tap(page->defaultEndDateButton));
     settle();
@@ -661,4 +688,85 @@ TEST_P(SipInstallmentOnAPhoneTest, theMandatesWordsJudgeWhatThePageShowsThroughA
     EXPECT_TRUE(validity.lastReport());
 }
 
+// Where every view of the page stands in the window, hidden ones left out.
+void framesUnder(ui::View const& view, std::map<ui::View const*, ui::Rect>& frames)
+{
+    for (auto const& sub : view.subviews()) {
+        if (sub->isHidden())
+            continue;
+        frames[sub.get()] = test::frameInWindow(*sub);
+        framesUnder(*sub, frames);
+    }
+}
+
+bool inside(ui::View const* view, ui::View const* ancestor)
+{
+    for (; view; view = view->superview()) {
+        if (view == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// The amount typed and Done, the page scrolled to its top: a tap on a payment mode or a
+// frequency moves nothing, whatever words it leaves ("You can not proceed with this bank…" on an
+// OTM page before a mandate is taken); the tapped button and the amount stay where they were.
+// A daily SIP hides its top-up switch, and only what lies under it closes up.
+TEST_P(SipInstallmentOnAPhoneTest, aModeOrFrequencyTapMovesNothing)
+{
+    using Button = std::function<ui::Button*(SipInstallmentViewController&)>;
+    Button otm = [](SipInstallmentViewController& page) { return page.otmButton.get(); };
+    Button eMandate = [](SipInstallmentViewController& page) { return page.eMandateButton.get(); };
+    Button daily = [](SipInstallmentViewController& page) { return page.dailyButton.get(); };
+    Button quarterly = [](SipInstallmentViewController& page) { return page.quaterButton.get(); };
+    struct Case {
+        char const* why;
+        bool mandateFirst;
+        std::vector<Button> taps;
+        char const* words;
+    } const cases[] = {
+        { "OTM", false, { otm }, "You can not proceed with this bank, Please choose other bank/payment option" },
+        { "Daily", false, { daily }, "You can not proceed with this bank, Please choose other bank/payment option" },
+        { "E-Mandate, then OTM, a mandate taken before", true, { eMandate, otm },
+            "You can not proceed with this bank, Please choose other bank/payment option" },
+        { "Monthly to Quarterly, a mandate taken before", true, { quarterly }, "" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto page = showPage();
+        if (c.mandateFirst) {
+            ASSERT_TRUE(driver.tap(page->otmButton));
+            settle();
+            chooseBank(*page, 0);
+        }
+        replaceText(page->investmentAmountTextField, "1000");
+        ASSERT_TRUE(driver.dismissKeyboard());
+        settle();
+        auto* scroll = page->scrollView.get();
+        scroll->setContentOffset({ 0, 0 });
+        settle();
+        std::map<ui::View const*, ui::Rect> before;
+        framesUnder(*scroll, before);
+        for (auto const& tap : c.taps) {
+            auto* button = tap(*page);
+            SCOPED_TRACE(button->name);
+            ASSERT_TRUE(driver.tap(button));
+            settle();
+            EXPECT_EQ(scroll->contentOffset().y, 0) << "the page stays at its top";
+            std::map<ui::View const*, ui::Rect> after;
+            framesUnder(*scroll, after);
+            for (auto const& [view, frame] : after) {
+                bool closesUp = button == page->dailyButton.get()
+                    && (inside(view, page->sipTopUpContainerView) || inside(view, page->paymentSectionView));
+                if (before.contains(view) && !closesUp) {
+                    EXPECT_EQ(frame.minY(), before[view].minY()) << view->name;
+                    EXPECT_EQ(frame.minX(), before[view].minX()) << view->name;
+                }
+            }
+        }
+        EXPECT_EQ(page->maxAmountValidationLabel->text().value_or(""), c.words);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, SipInstallmentOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
+

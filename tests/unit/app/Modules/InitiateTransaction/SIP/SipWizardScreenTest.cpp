@@ -1,18 +1,26 @@
 // The SIP wizard driven as a person would: its titles, what each page copies into the request,
 // its saves and their ids, and the instalment page following a changed scheme.
 #include "app/CustomViews/BluishTextButton.h"
+#include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
+#include "app/Modules/InitiateTransaction/SIP/View/SIPTopUpView.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipInstallmentViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipReviewViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/SipSchemeViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/MakeSipViewModel.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipInstallmentViewModel.h"
+#include "app/Helper/Extension/DateFormatter.h"
 #include "app/Modules/InitiateTransaction/SIP/ViewModel/SipReviewViewModel.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DateRangePickerViewController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationItem.h"
 #include "platform/ui/TableView.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/unit/app/Modules/InitiateTransaction/TransactionStepTestSupport.h"
 
@@ -24,10 +32,10 @@ namespace {
 
 class SipWizardScreenTest : public ::testing::Test, protected test::SignInScreenFixture {
 protected:
-    std::shared_ptr<MakeSipViewController> showWizard()
+    std::shared_ptr<MakeSipViewController> showWizard(std::optional<SipRequestModel> request = std::nullopt)
     {
         auto wizard = instantiate<MakeSipViewController>(AppStoryboard::sipStory);
-        wizard->viewModel = std::make_shared<MakeSipViewModel>(std::nullopt);
+        wizard->viewModel = std::make_shared<MakeSipViewModel>(std::move(request));
         wizard->viewModel->requestModel.folioId = "F1";
         wizard->isSavedTransaction = true; // no previous distributor to look up
         showRoot(wizard);
@@ -150,5 +158,199 @@ TEST_F(SipWizardScreenTest, backFromTheInstalmentPageAChangedSchemesDatesAreFetc
     ASSERT_NE(review, nullptr);
     EXPECT_EQ(review->viewModel->sipRequestModel.schemeModel->schemeCode, "S2");
 }
+
+}
+
+namespace {
+
+// Two one-time mandates of the folio, both running past any SIP's end; the second covers 25,000.
+Dict twoMandates()
+{
+    return Dict::parse(R"({"bankList":[
+        {"bankName":"Harbour Bank","bankCode":"HDF","accountNumber":"501","maxAmount":"100000","omUmrn":"U1",
+         "omExpiryDate":"31-Dec-2045","payoutId":"P7","otmFrequency":"MNTH"},
+        {"bankName":"Western Bank","bankCode":"WCB","accountNumber":"002","maxAmount":"25000","omUmrn":"U4",
+         "omExpiryDate":"31-Dec-2045","payoutId":"P8","otmFrequency":"MNTH"}]})");
+}
+
+class SipWizardOnAPhoneTest : public test::OnEachPhone<SipWizardScreenTest> {
+protected:
+    /// The scheme `code` from a list of three, its SIP limits `limits`.
+    void takeScheme(MakeSipViewController& wizard, std::string const& code, char const* limits)
+    {
+        script("/scheme/ALL/sipenabled/false/false", test::envelope(true, "OK",
+            Dict { { "schemeList", Dict::array({ test::scheme("S1", "S1 Fund", "EQUITY"), test::scheme("S2", "S2 Fund", "EQUITY"),
+                                        test::scheme("S3", "S3 Fund", "EQUITY") }) } }));
+        ASSERT_TRUE(driver.tap(page<SipSchemeViewController>(wizard, 1).listButton));
+        settle();
+        auto* list = dynamic_cast<SchemeListViewController*>(stack->topViewController());
+        ASSERT_NE(list, nullptr);
+        script("/schemeValidation/sip", test::envelope(true, "OK", Dict::parse(limits)));
+        driver.selectRow(list->tableView, { code.back() - '1', 0 });
+        settle();
+    }
+
+    /// Next onto the instalment page of `code`, the folio's mandates and an e-mandate bank offered.
+    SipInstallmentViewController& nextToInstalments(MakeSipViewController& wizard, std::string const& code)
+    {
+        script("/nonBusinessDate?schemeCode=" + code, test::envelope(true, "OK",
+            Dict::parse(R"({"currentDate":"02-Jun-2025","nonBuisnessDates":["07-Jun-2025","08-Jun-2025","14-Jun-2025","15-Jun-2025"]})")));
+        script("/folio/otm", test::envelope(true, "OK", twoMandates()));
+        script("/bank/list/sip", test::envelope(true, "OK", Dict::parse(R"({"bankList":[{"bankName":"Harbour Bank","bankCode":"HDF",
+            "accountNumber":"501","payoutId":"E1"}]})")));
+        EXPECT_TRUE(driver.tap(wizard.nextButton));
+        settle();
+        return page<SipInstallmentViewController>(wizard, 2);
+    }
+
+    /// OTM, the Western mandate, 16-Jun-2025 and the default end date.
+    void payByWestern(SipInstallmentViewController& instalments)
+    {
+        ASSERT_TRUE(driver.tap(instalments.otmButton));
+        settle();
+        ASSERT_TRUE(test::choosePickerRow(driver, instalments.selectBankTextField, instalments.pickerView.get(), 1));
+        settle();
+        ASSERT_EQ(instalments.selectBankTextField->text(), "Western Bank");
+        ASSERT_TRUE(driver.tap(instalments.startMonthTextField));
+        settle();
+        auto* navigation = dynamic_cast<ui::NavigationController*>(stack->presentedViewController());
+        auto* calendar = navigation ? dynamic_cast<ui::DateRangePickerViewController*>(navigation->topViewController()) : nullptr;
+        ASSERT_NE(calendar, nullptr);
+        auto day = calendar->indexPathOf(*DateFormatter("dd-MMM-yyyy").dateFrom("16-Jun-2025"));
+        ASSERT_TRUE(day);
+        driver.selectItem(calendar->collectionView(), *day);
+        settle();
+        driver.tapBarButton(calendar->navigationItem().rightBarButtonItem());
+        settle();
+        ASSERT_TRUE(driver.tap(instalments.defaultEndDateButton));
+        settle();
+        ASSERT_EQ(instalments.endDateTextField->text(), "16-Dec-2040");
+    }
+};
+
+// Previous, a scheme taken (another or the same), Next: the instalment page shows the amount it
+// had, and every rule judges that amount at once (the scheme's minimum and multiple, the mandate's
+// maximum), whatever the request held from the last Next or Save; Review follows, through a
+// mode change and back too, and a Save sends the amount shown. From "+", a resumed saved SIP and
+// Initiate Again.
+TEST_P(SipWizardOnAPhoneTest, theAmountShownAgainIsWhatEveryRuleJudges)
+{
+    constexpr char const* hundreds = R"({"monMinAmt":500,"monAmtMultiples":100})";
+    constexpr char const* fiveHundreds = R"({"monMinAmt":500,"monAmtMultiples":500})";
+    constexpr char const* fromFifteenHundred = R"({"monMinAmt":1500,"monAmtMultiples":100})";
+    constexpr char const* notCovered = "You can not proceed with this bank, Please choose other bank/payment option";
+    auto opened = [](char const* id, double amount) {
+        Dict record { { "schemeCode", "S1" }, { "installmentAmount", amount }, { "frequency", "OM" }, { "folioNumber", "F1" } };
+        if (id)
+            record["id"] = id;
+        return SipRequestModel::fromDict(record);
+    };
+    struct Road {
+        char const* why;
+        std::optional<SipRequestModel> request;
+        char const* typed;
+        char const* back;
+        char const* backLimits;
+        char const* shown;
+        char const* words;
+        bool covered;
+    } const roads[] = {
+        { "from +, another scheme", std::nullopt, "1000", "S3", fiveHundreds, "1000", "", true },
+        { "from +, the same scheme", std::nullopt, "1000", "S1", hundreds, "1000", "", true },
+        { "from +, a scheme whose minimum is above it", std::nullopt, "1000", "S2", fromFifteenHundred, "1000",
+            "Minimum amount should be ₹ 1500.0", true },
+        { "from +, a scheme whose multiple it is not", std::nullopt, "1200", "S3", fiveHundreds, "1200", "Amount should be multiple of 500.0",
+            true },
+        { "a resumed saved SIP of 10,000 retyped over the mandate", opened("T9", 10000), "30000", "S3", fiveHundreds, "30000", "", false },
+        { "Initiate Again with 5,000 kept", opened(nullptr, 5000), nullptr, "S1", hundreds, "5000.0", "", true },
+        { "Initiate Again with 5,000 retyped over the mandate", opened(nullptr, 5000), "26000", "S1", hundreds, "26000", "", false },
+    };
+    for (auto const& road : roads) {
+        SCOPED_TRACE(road.why);
+        if (road.request) {
+            // The reopened scheme is looked up and its limits asked as its page opens.
+            script("/scheme/ALL/sipenabled/false/false",
+                test::envelope(true, "OK", Dict { { "schemeList", Dict::array({ test::scheme("S1", "S1 Fund", "EQUITY") }) } }));
+            script("/schemeValidation/sip", test::envelope(true, "OK", Dict::parse(hundreds)));
+        }
+        auto wizard = showWizard(road.request);
+        ASSERT_TRUE(driver.tap(wizard->nextButton));
+        settle();
+        if (!road.request)
+            takeScheme(*wizard, "S1", hundreds);
+        auto* instalments = &nextToInstalments(*wizard, "S1");
+        auto* amount = instalments->investmentAmountTextField.get();
+        if (road.typed) {
+            replaceText(amount, road.typed);
+            ASSERT_TRUE(driver.dismissKeyboard());
+            settle();
+        }
+
+        ASSERT_TRUE(driver.tap(wizard->previousButton));
+        settle();
+        takeScheme(*wizard, road.back, road.backLimits);
+        instalments = &nextToInstalments(*wizard, road.back);
+        ASSERT_EQ(instalments->viewModel->schemeCode, road.back);
+        EXPECT_EQ(amount->text(), road.shown);
+        EXPECT_EQ(amount->warningLabel->text().value_or(""), road.words) << "judged at once by the scheme's limits";
+        bool passes = std::string(road.words).empty() && road.covered;
+        for (char const* turn : { "the mandate taken", "the mode changed and back" }) {
+            SCOPED_TRACE(turn);
+            if (std::string(turn) == "the mode changed and back") {
+                ASSERT_TRUE(driver.tap(instalments->eMandateButton));
+                settle();
+            }
+            payByWestern(*instalments);
+            EXPECT_EQ(instalments->maxAmountValidationLabel->text().value_or(""), road.covered ? "" : notCovered);
+            EXPECT_EQ(wizard->nextButton->isEnabled(), passes) << "Review follows";
+        }
+        if (!passes)
+            continue;
+        script("/transaction/sip/save", test::envelope(true, "Saved", Dict { { "transactionId", "T1" } }));
+        ASSERT_TRUE(driver.tap(wizard->saveButton));
+        settle();
+        EXPECT_EQ(dict::number(Dict::parse(requestsTo("/transaction/sip/save").back().body), "installmentAmount"), std::stod(road.shown));
+    }
+}
+
+// The top-up on, passing the first scheme's limits; Previous, a scheme whose top-up minimum is
+// above the top-up amount, Next: the form says so at once and Review is grey, until the top-up and
+// its cap meet the new limits.
+TEST_P(SipWizardOnAPhoneTest, theTopUpIsJudgedAtOnceByTheSchemeShownAgain)
+{
+    auto wizard = showWizard();
+    ASSERT_TRUE(driver.tap(wizard->nextButton));
+    settle();
+    takeScheme(*wizard, "S1", R"({"monMinAmt":500,"monAmtMultiples":100,"topupMinAmt":100,"topupAmtMultples":100})");
+    auto& instalments = nextToInstalments(*wizard, "S1");
+    replaceText(instalments.investmentAmountTextField, "1000");
+    ASSERT_TRUE(driver.dismissKeyboard());
+    settle();
+    payByWestern(instalments);
+    ASSERT_TRUE(driver.tap(instalments.sipTopUp));
+    settle();
+    ASSERT_TRUE(instalments.sipTopUpView);
+    auto& form = *instalments.sipTopUpView;
+    replaceText(form.sipAmountTextField, "100");
+    replaceText(form.sipCapAmountTextField, "1100");
+    ASSERT_TRUE(driver.dismissKeyboard());
+    settle();
+    ASSERT_TRUE(wizard->nextButton->isEnabled());
+
+    ASSERT_TRUE(driver.tap(wizard->previousButton));
+    settle();
+    takeScheme(*wizard, "S3", R"({"monMinAmt":500,"monAmtMultiples":100,"topupMinAmt":500,"topupAmtMultples":100})");
+    ASSERT_EQ(&nextToInstalments(*wizard, "S3"), &instalments);
+    EXPECT_EQ(form.sipAmountTextField->warningLabel->text(), "Minimum amount should be ₹ 500.0");
+    EXPECT_FALSE(wizard->nextButton->isEnabled());
+    replaceText(form.sipAmountTextField, "500");
+    EXPECT_EQ(form.sipCapAmountTextField->warningLabel->text(), "Minimum amount should be ₹ 1500.0") << "the instalment raised by it";
+    replaceText(form.sipCapAmountTextField, "1500");
+    ASSERT_TRUE(driver.dismissKeyboard());
+    settle();
+    EXPECT_TRUE(wizard->nextButton->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SipWizardOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }
