@@ -1426,6 +1426,19 @@ document.addEventListener("keydown", (event) => {
   settleWheels();
   act({ action: "endEditing" });
 });
+// A key pressed while a tap is on its way, before the field it starts editing is drawn focused (a
+// caption's tap, say), goes in order to the field the app edits by then, as the keys after it do.
+document.addEventListener("keydown", (event) => {
+  if (pendingActions === 0 || event.defaultPrevented || event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
+  const active = document.activeElement;
+  if (active && (active.tagName === "INPUT" || active.tagName === "TEXTAREA" || active.isContentEditable)) return;
+  let action = null;
+  if ([...event.key].length === 1) action = { action: "type", text: event.key };
+  else if (event.key === "Backspace") action = { action: "deleteBackward" };
+  if (!action) return;
+  event.preventDefault();
+  asKey(() => act(action));
+});
 document.addEventListener("selectionchange", keepSelectionToTheEditedField);
 
 wireImagePicker();

@@ -47,10 +47,11 @@ for (const screen of ["375x812", "320x568"]) {
     await sheetFits("mailComposer", "mailAction");
     await inSight(page, { width, height }, "mailTo", "mailSubject", "mailBody");
     await shoot("mail-composer");
-    // A tap on the Subject caption puts the caret in the subject, and what is typed then lands there.
+    // A tap on the Subject caption puts the caret in the subject, and what is typed then lands there,
+    // the keys pressed before the caret is drawn too.
     await shown(page, "Subject:").click();
-    await page.waitForFunction(() => document.activeElement?.closest('[data-name="mailSubject"]'));
     await page.keyboard.type("My SIP", { delay: 25 });
+    await page.waitForFunction(() => document.activeElement?.closest('[data-name="mailSubject"]'));
     await page.waitForFunction(() => document.querySelector('#phone [data-name="mailSubject"] input')?.value === "My SIP");
     await shown(page, "My SIP").waitFor(); // the sheet's title
     await shoot("mail-subject-typed");

@@ -221,6 +221,14 @@ TEST_F(PresenterTest, aKeyEditsTheFieldBeingEditedAtItsCaret)
     act({ { "action", "deleteBackward" }, { "typedIn", pin }, { "selection", at(1, 3) } });
     ui::testing::Driver driver(*window);
     EXPECT_EQ(driver.find<ui::TextField>("pinField")->text(), "14");
+
+    // A key pressed as a tap opens a wheel (before the page draws the field edited) types nothing:
+    // a wheel's field has no keyboard.
+    act({ { "action", "tap" }, { "key", "planField" } });
+    auto plan = driver.find<ui::TextField>("planField")->text();
+    for (char const* action : { "type", "deleteBackward" })
+        EXPECT_EQ(act({ { "action", action }, { "text", "x" } })["status"], "refused") << action;
+    EXPECT_EQ(driver.find<ui::TextField>("planField")->text(), plan);
 }
 
 // Editing begins with the caret at the end of the text, wherever an earlier editing left it: by
