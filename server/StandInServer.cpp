@@ -73,6 +73,21 @@ void widenListenBacklog(int port)
 // tests, and for 40 concurrent requests of one app.
 constexpr size_t workerThreads = 64;
 
+constexpr size_t maxBodyBytes = 8 * 1024 * 1024;
+
+// A 413 for a form-encoded body within the body limit came from httplib's form limit.
+bool refusedAsForm(httplib::Request const& request)
+{
+    if (request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0)
+        return false;
+    auto declared = request.get_header_value("Content-Length");
+    if (declared.empty())
+        return request.body.size() <= maxBodyBytes;
+    char* end = nullptr;
+    unsigned long long length = std::strtoull(declared.c_str(), &end, 10);
+    return end && *end == '\0' && length <= maxBodyBytes;
+}
+
 }
 
 struct StandInServer::Impl {
@@ -249,12 +264,15 @@ struct StandInServer::Impl {
         http->setDeadlines({ .phase = options.phaseTimeout, .minimumRate = options.minimumRate, .idle = options.keepAliveTimeout });
         http->set_keep_alive_max_count(1000);
         // No request of the API comes near this; a picture is refused above 5 MB by its route.
-        http->set_payload_max_length(8 * 1024 * 1024);
-        http->set_error_handler(httplib::Server::HandlerWithResponse([](httplib::Request const&, httplib::Response& response) {
+        http->set_payload_max_length(maxBodyBytes);
+        http->set_error_handler(httplib::Server::HandlerWithResponse([](httplib::Request const& request, httplib::Response& response) {
             if (!response.body.empty())
                 return httplib::Server::HandlerResponse::Unhandled;
             if (response.status == 413) {
-                response.set_content(R"({"status":false,"message":"The request is larger than 8 MB."})", "application/json");
+                // httplib takes a form-encoded body of 8 KB at most, whatever the body limit.
+                response.set_content(refusedAsForm(request) ? R"({"status":false,"message":"The request is larger than 8 KB."})"
+                                                            : R"({"status":false,"message":"The request is larger than 8 MB."})",
+                    "application/json");
                 return httplib::Server::HandlerResponse::Handled;
             }
             if (HttpFront::requestTimedOut()) {

@@ -321,6 +321,36 @@ TEST_F(StandInServerTest, theLogMasksSecretsAndSkipsControlRequests)
     EXPECT_EQ(overHttp.dump().find("4321"), std::string::npos);
 }
 
+// A form is held to 8 KB and any body to 8 MB: the refusal names the limit that refused it.
+TEST_F(StandInServerTest, aBodyTooLargeIsRefusedNamingItsLimit)
+{
+    server.router().add("POST", "/api/v1/echo", [](server::Request const&) { return server::success(Dict::object()); });
+    std::string const email = "email=" + std::string(10'000, 'a') + "%40example.com";
+    struct Case {
+        char const* why;
+        std::string body;
+        char const* type;
+        int status;
+        char const* message;
+    };
+    Case const cases[] = {
+        { "a form of 10,000 characters", email, "application/x-www-form-urlencoded", 413, "The request is larger than 8 KB." },
+        { "a form within 8 KB", "email=" + std::string(8'000, 'a'), "application/x-www-form-urlencoded", 200, "" },
+        { "JSON of the same size", R"({"email":")" + std::string(10'000, 'a') + R"("})", "application/json", 200, "" },
+        { "a form over 8 MB", "email=" + std::string(9 * 1024 * 1024, 'a'), "application/x-www-form-urlencoded", 413,
+          "The request is larger than 8 MB." },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto answer = client->Post("/api/v1/echo", c.body, c.type);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, c.status);
+        if (c.status != 200) {
+            EXPECT_EQ(json(answer)["message"], c.message);
+        }
+    }
+}
+
 // Any client may send these before signing in: the log and the routes must neither recurse
 // through them nor copy them.
 TEST_F(StandInServerTest, aDeeplyNestedBodyGetsAnAnswerAndTheServerServesOn)
