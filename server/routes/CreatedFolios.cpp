@@ -137,6 +137,14 @@ std::string holdingModeText(Dict const& folio)
     return holding;
 }
 
+void keepKycValue(Dict& savedKyc, std::string const& key, std::string value)
+{
+    if (key == "annualIncomeSlab" && value.empty())
+        savedKyc.erase(key);
+    else
+        savedKyc[key] = std::move(value);
+}
+
 std::optional<Dict> createdFolioRecord(StandInServer const& server, std::string const& userId, std::string const& folioNumber)
 {
     auto created = server.folioDrafts().created(folioNumber);
@@ -159,7 +167,7 @@ std::optional<Dict> createdFolioRecord(StandInServer const& server, std::string 
     Dict kyc = Dict::object();
     for (auto [from, to] : { std::pair { "politicalStatus", "politicalStatus" }, std::pair { "grossAnnualIncome", "annualIncomeSlab" },
              std::pair { "netWorth", "netWorth" }, std::pair { "netWorthDate", "netWorthDate" }, std::pair { "occupation", "occupation" } })
-        kyc[to] = textOf(applicant, from);
+        keepKycValue(kyc, to, textOf(applicant, from));
     auto filled = [&](char const* key) { return !textOf(kyc, key).empty(); };
     bool kycComplete = filled("occupation") && filled("politicalStatus") && (filled("annualIncomeSlab") || filled("netWorth"));
     bool fatcaComplete = std::ranges::all_of(std::array { "birthCountry", "birthCity", "fatcaAddressType" },

@@ -18,6 +18,10 @@ class StandInServer;
 /// them. None for a folio this investor did not create here.
 std::optional<Dict> createdFolioRecord(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
 
+/// Keeps one of a folio's saved KYC values under `key`. An empty income slab is no slab: it is
+/// not kept, and the folio's KYC values stand without "annualIncomeSlab" (a net worth in its place).
+void keepKycValue(Dict& savedKyc, std::string const& key, std::string value);
+
 /// The payout banks of a folio made here, as a JSON array of bank records: the bank the
 /// submission carried, the default, with "bankName", "bankCode", "accountNumber", "accountType"
 /// ("Savings"), "branchName", "branchCity", "ifscCode", "micrNumber", "payoutId", "payoutMethod"

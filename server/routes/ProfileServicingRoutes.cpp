@@ -349,7 +349,7 @@ void addFolioServicingRoutes(StandInServer& server, std::shared_ptr<State> const
         if (!saved.is_object())
             saved = Dict::object();
         for (auto const* key : { "annualIncomeSlab", "netWorth", "netWorthDate", "occupation", "politicalStatus" })
-            saved[key] = text(request, key);
+            keepKycValue(saved, key, text(request, key));
         folio["supplementaryKycFlag"] = "Y";
         return success(Dict::object(), state->message("kycUpdated"));
     });

@@ -257,19 +257,26 @@ test("the profile fits a 320 × 568 phone", async () => {
   await walkProfile("profile-320x568", "320x568", newPassword, investor.password);
 });
 
+// Signed in on a phone of `screen` size, the demo investor's folio 1029384756 opened from the
+// profile tab; the screenshotter of the walk `name`.
+async function openFolioDetails(name, screen) {
+  const { page } = walk.browser;
+  const app = await walk.stack.startApp({ name, settings: pastIntroduction, screen });
+  await signIn(page, app.url, investor);
+  await waitForView(page, "tabBarItem3", 20000);
+  await view(page, "tabBarItem3").click();
+  await view(page, "folioDetailButton").click();
+  await row(page, "1029384756").click();
+  await waitForView(page, "holdingModeLabel");
+  return screenshotter(page, name);
+}
+
 // Change Payout double-clicked on a Cheque bank, as a person does, on both phones: the first press
 // raises the payout wheel with its Change under the pointer; the second changes nothing.
 for (const screen of ["375x812", "320x568"]) {
   test(`a double-clicked Change Payout raises the wheel and saves nothing, on a ${screen} phone`, async () => {
     const { page } = walk.browser;
-    const app = await walk.stack.startApp({ name: `change-payout-${screen}`, settings: pastIntroduction, screen });
-    const shoot = screenshotter(page, `change-payout-${screen}`);
-    await signIn(page, app.url, investor);
-    await waitForView(page, "tabBarItem3", 20000);
-    await view(page, "tabBarItem3").click();
-    await view(page, "folioDetailButton").click();
-    await row(page, "1029384756").click();
-    await waitForView(page, "holdingModeLabel");
+    const shoot = await openFolioDetails(`change-payout-${screen}`, screen);
     await view(page, "payoutBankButton").click();
     const bank = row(page, "2. Western Co-operative Bank");
     const changePayout = bank.locator('[data-name="changeButton"]');
@@ -312,5 +319,110 @@ for (const screen of ["375x812", "320x568"]) {
     assert.equal(await saves(), savedBefore, "nothing saved");
     await assert.doesNotReject(bank.getByText("Cheque").first().waitFor());
     await shoot("cancelled");
+  });
+}
+
+// Update KYC saved twice, as a person fills it: a net worth with its date in place of the income
+// opens again with both and Save blue; a slab taken in its place opens again with the slab and
+// no net worth. What opens again is what the form showed when it was saved.
+for (const screen of ["375x812", "320x568"]) {
+  test(`a saved net worth, then a saved slab, open again as they were saved, on a ${screen} phone`, async () => {
+    const { page } = walk.browser;
+    const shoot = await openFolioDetails(`kyc-saved-${screen}`, screen);
+
+    const kycFields = ["occupationField", "grossAnnualIncomeField", "netWorthField", "netWorthDateField"];
+    const answers = () => Promise.all(kycFields.map((field) => view(page, field).locator("input").inputValue()));
+    const fieldShows = (field, text) =>
+      page.waitForFunction(([name, value]) => document.querySelector(`#phone [data-name="${name}"] input`)?.value === value, [field, text]);
+    const done = async () => {
+      await page.locator("#keyboard").getByText("Done", { exact: true }).first().click();
+      await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
+    };
+    const pick = async (field, text) => {
+      await view(page, field).locator("input").click();
+      const rows = page.locator('#phone [data-type="PickerView"] .row');
+      await rows.first().waitFor();
+      await rows.filter({ hasText: text }).first().click();
+      await done();
+      await fieldShows(field, text);
+    };
+    const openKyc = async () => {
+      await scrollToEnd(page, "contentScrollView");
+      await view(page, "updateKycButton").click();
+      await waitForView(page, "occupationField");
+      await page.waitForTimeout(400); // the push's slide
+      await page.waitForFunction(() => document.querySelector('#phone [data-name="occupationField"] input')?.value);
+    };
+    // The form wheeled back until it moves no further, as a person brings its top fields back.
+    const scrollToTop = async (name) => {
+      for (let turn = 0; turn < 40; turn += 1) {
+        const box = await view(page, name).boundingBox();
+        const drawn = await page.evaluate(() => Number(document.body.dataset.revision || -1));
+        await page.mouse.move(box.x + box.width / 2, box.y + Math.min(box.height / 2, 40));
+        await page.mouse.wheel(0, -400);
+        if (!(await waitForDrawn(page, drawn + 1, 2000).then(() => true, () => false))) return;
+      }
+    };
+    // Save blue and taking taps, at the form's end.
+    const saveIsBlue = async () => {
+      await scrollToEnd(page, "formScrollView");
+      await page.waitForFunction(() => {
+        const save = document.querySelector('#phone [data-name="saveButton"]');
+        return save && !save.classList.contains("swallows") && getComputedStyle(save).opacity === "1";
+      });
+      await inSight(page, size(screen), "saveButton");
+    };
+    const saved = async () => {
+      const since = (await serverLog(walk.stack.server)).length;
+      await saveIsBlue();
+      await view(page, "saveButton").click();
+      await waitForView(page, "holdingModeLabel");
+      const update = (await serverLog(walk.stack.server)).slice(since).filter((entry) => entry.path.endsWith("/supplementaryKYC/update"));
+      assert.equal(update.length, 1);
+      const body = JSON.parse(update[0].body);
+      return (({ occupation, annualIncomeSlab, netWorth, netWorthDate }) => ({ occupation, annualIncomeSlab, netWorth, netWorthDate }))(body);
+    };
+
+    // A net worth with its date, an occupation and an exposure.
+    await openKyc();
+    await pick("occupationField", "Business");
+    await typeInto(page, "netWorthField", "2500000");
+    await done();
+    await view(page, "netWorthDateField").locator("input").click();
+    await page.locator('#phone [data-type="DatePicker"]').first().waitFor();
+    await done();
+    await page.waitForFunction(() => document.querySelector('#phone [data-name="netWorthDateField"] input')?.value);
+    await scrollToEnd(page, "formScrollView");
+    await view(page, "relatedToPoliticallyExposedButton").click();
+    const worth = await answers();
+    assert.deepEqual(worth.slice(0, 3), ["Business", "", "2500000"]);
+    await shoot("net-worth-filled");
+    assert.deepEqual(await saved(), { occupation: "1", annualIncomeSlab: "", netWorth: "2500000", netWorthDate: worth[3] });
+
+    await openKyc();
+    await fieldShows("netWorthField", "2500000");
+    assert.deepEqual(await answers(), worth, "the net worth and its date open again");
+    await inSight(page, size(screen), "occupationField", "grossAnnualIncomeField", "netWorthField");
+    await shoot("net-worth-again");
+    await saveIsBlue();
+    await inSight(page, size(screen), "netWorthDateField", "relatedToPoliticallyExposedButton");
+    await shoot("net-worth-again-end");
+
+    // A slab in the net worth's place.
+    await scrollToTop("formScrollView");
+    await pick("grossAnnualIncomeField", "10 - 25 Lakhs");
+    await fieldShows("netWorthField", "");
+    const slab = await answers();
+    assert.deepEqual(slab, ["Business", "10 - 25 Lakhs", "", ""]);
+    assert.deepEqual(await saved(), { occupation: "1", annualIncomeSlab: "4", netWorth: "", netWorthDate: "" });
+
+    await openKyc();
+    await fieldShows("grossAnnualIncomeField", "10 - 25 Lakhs");
+    assert.deepEqual(await answers(), slab, "the slab opens again, with no net worth");
+    await shoot("slab-again");
+    await saveIsBlue();
+    await shoot("slab-again-end");
+    await view(page, "backButton").click();
+    await waitForView(page, "holdingModeLabel");
   });
 }

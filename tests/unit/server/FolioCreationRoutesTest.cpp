@@ -110,6 +110,10 @@ TEST_F(FolioCreationRoutesTest, aCreatedFolioIsServedAsItsSubmissionCarriedIt)
 {
     Dict const applicant { { "minor", false }, { "taxStatusCode", "01" }, { "occupation", "2" }, { "grossAnnualIncome", 3 },
         { "politicalStatus", "NONE" }, { "birthCountry", "IN" }, { "birthCity", "Pune" }, { "fatcaAddressType", "RESIDENTIAL" } };
+    Dict worth = applicant;
+    worth.erase("grossAnnualIncome");
+    worth["netWorth"] = 2500000;
+    worth["netWorthDate"] = "05-Mar-2024";
     Dict const bank { { "accountNumber", "123456789012" }, { "accountType", "SB" }, { "bankBranch", "Camp Road" }, { "bankCity", "Pune" },
         { "bankName", "Bayside Bank" }, { "ifsccode", "BAYS0001234" }, { "micrnumber", "411002011" }, { "payoutMechanism", "NEFT" },
         { "chequeLeaf", "leaf-1.jpeg" } };
@@ -124,12 +128,20 @@ TEST_F(FolioCreationRoutesTest, aCreatedFolioIsServedAsItsSubmissionCarriedIt)
         char const* kycFlag;
         size_t banks;
         size_t nominees;
+        Dict kyc;
     };
+    // An empty slab is no slab: a folio made with a net worth keeps none.
     Case const cases[] = {
         { "the five pages filled, the bank on the submission only", { { "holdmode", "SINGLE" }, { "soleApplicantDetail", applicant },
                                                                         { "nominees", Dict::array({ nominee }) } },
-            { { "bankDetails", bank }, { "newFolioComplete", true } }, "Individual", "FATCA Compliant", "Y", 1, 1 },
-        { "nothing filled", { { "holdmode", "SINGLE" } }, Dict::object(), "", "FATCA Pending", "N", 0, 0 },
+            { { "bankDetails", bank }, { "newFolioComplete", true } }, "Individual", "FATCA Compliant", "Y", 1, 1,
+            { { "politicalStatus", "NONE" }, { "annualIncomeSlab", "3" }, { "netWorth", "" }, { "netWorthDate", "" }, { "occupation", "2" } } },
+        { "a net worth in place of the income", { { "holdmode", "SINGLE" }, { "soleApplicantDetail", worth },
+                                                    { "nominees", Dict::array({ nominee }) } },
+            { { "bankDetails", bank }, { "newFolioComplete", true } }, "Individual", "FATCA Compliant", "Y", 1, 1,
+            { { "politicalStatus", "NONE" }, { "netWorth", "2500000" }, { "netWorthDate", "05-Mar-2024" }, { "occupation", "2" } } },
+        { "nothing filled", { { "holdmode", "SINGLE" } }, Dict::object(), "", "FATCA Pending", "N", 0, 0,
+            { { "politicalStatus", "" }, { "netWorth", "" }, { "netWorthDate", "" }, { "occupation", "" } } },
     };
     auto const user = server.users().find("new.investor");
     ASSERT_TRUE(user);
@@ -154,6 +166,7 @@ TEST_F(FolioCreationRoutesTest, aCreatedFolioIsServedAsItsSubmissionCarriedIt)
         EXPECT_EQ(dict::string(dict::object(post("new.investor", "/profile/get/supplementaryKYC/status", { { "folioNo", folio } }), "data"),
                       "supplementaryKycFlag"),
             c.kycFlag);
+        EXPECT_EQ(dict::object(post("new.investor", "/profile/get/fatca/complete/details", { { "folioNo", folio } }), "data"), c.kyc);
         auto banks = dict::array(dict::object(post("new.investor", "/folio/scheme/bankList", { { "folioNumber", folio } }), "data"), "bankList");
         ASSERT_EQ(banks.size(), c.banks) << "the flows pay the folio's own bank";
         if (c.banks == 0)
@@ -164,8 +177,6 @@ TEST_F(FolioCreationRoutesTest, aCreatedFolioIsServedAsItsSubmissionCarriedIt)
                 { "payoutMethod", "NEFT" } }));
         EXPECT_EQ(dict::array(details, "nominees")[0], (Dict { { "firstName", "Meera Mehta" }, { "relation", "Spouse" }, { "percentage", 100 },
                                                             { "address1", "4 Hill Road, Pune" }, { "dob", "01-Jan-1990" }, { "isMinor", false } }));
-        EXPECT_EQ(dict::object(post("new.investor", "/profile/get/fatca/complete/details", { { "folioNo", folio } }), "data"),
-            (Dict { { "politicalStatus", "NONE" }, { "annualIncomeSlab", "3" }, { "netWorth", "" }, { "netWorthDate", "" }, { "occupation", "2" } }));
         EXPECT_EQ(banks[0]["bankName"], "Bayside Bank");
         EXPECT_EQ(banks[0]["bankAcNo"], "XXXXXXXX9012");
         EXPECT_EQ(banks[0]["bankAcType"], "SAVINGS");

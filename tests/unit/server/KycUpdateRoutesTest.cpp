@@ -3,6 +3,8 @@
 // either an income or a net worth alone is saved and served back.
 #include "tests/unit/server/RouteTest.h"
 
+#include <chrono>
+
 namespace {
 
 constexpr char const* kycFolio = "1029384756";
@@ -17,6 +19,12 @@ struct KycUpdate {
 
 class KycUpdateRoutesTest : public RouteTest {
 protected:
+    // The server's day pinned: nothing these tests judge may change with the date they run on.
+    KycUpdateRoutesTest()
+        : RouteTest({ .https = false, .today = std::chrono::sys_days(std::chrono::year(2026) / std::chrono::April / 10) })
+    {
+    }
+
     Dict update(KycUpdate const& form)
     {
         return post("/profile/supplementaryKYC/update", { { "folioNumber", kycFolio }, { "annualIncomeSlab", form.slab },
@@ -76,7 +84,11 @@ TEST_F(KycUpdateRoutesTest, anIncomeOrANetWorthAloneIsSavedAndServedBack)
         SCOPED_TRACE(c.why);
         EXPECT_EQ(update(c.form)["status"], true);
         auto now = saved();
-        EXPECT_EQ(dict::string(now, "annualIncomeSlab"), c.form.slab);
+        // An empty slab is no slab: a net worth is served back without one.
+        if (c.form.slab.empty())
+            EXPECT_EQ(dict::member(now, "annualIncomeSlab"), nullptr) << now.dump();
+        else
+            EXPECT_EQ(dict::string(now, "annualIncomeSlab"), c.form.slab);
         EXPECT_EQ(dict::string(now, "netWorth"), c.form.netWorth);
         EXPECT_EQ(dict::string(now, "netWorthDate"), c.form.netWorthDate);
     }

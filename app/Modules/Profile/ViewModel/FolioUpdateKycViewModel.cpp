@@ -140,7 +140,8 @@ void FolioUpdateKycViewModel::savedValuesArrived(CompleteFatcaModel const& saved
     updateModel([&saved](CompleteFatcaModel& model) { model.occupationCode = saved.occupationCode.value_or(""); });
     updateOccupationValue(occupationViewModels);
     updateGrossAnnualIncomeValue(incomeSlabViewModels);
-    if (saved.annualIncomeSlab) {
+    // An empty slab is no slab: the folio was saved with a net worth in its place.
+    if (!saved.annualIncomeSlab.value_or("").empty()) {
         // An empty description of the matching slab dropped the code above; the saved one stands.
         updateModel([&saved](CompleteFatcaModel& model) { model.annualIncomeSlab = saved.annualIncomeSlab; });
     } else {

@@ -575,6 +575,91 @@ TEST_P(FolioDetailsOnAPhoneTest, aFieldLeftWithNothingTypedMovesNothingAtRest)
     services::KeyboardManager::shared().reset();
 }
 
+// The form opens again as its Save sent it, served back as the body carried it, the empty slab
+// beside a net worth included: an empty slab is no slab. A net worth opens with its date and no
+// slab, a slab with no net worth, and Save, enabled, sends the same again.
+TEST_P(FolioDetailsOnAPhoneTest, whatASaveSentOpensAgainAndSavesAgain)
+{
+    services::KeyboardManager::shared().reset();
+    Dict savedNetWorth = saved;
+    savedNetWorth["annualIncomeSlab"] = "";
+    struct Case {
+        char const* why;
+        Dict savedValues;
+        std::function<void(FolioUpdateKycViewController&)> fill;
+        char const* income;
+        char const* netWorth;
+    };
+    Case const cases[] = {
+        { "a net worth with its date in place of a saved slab", saved,
+            [this](FolioUpdateKycViewController& screen) {
+                ASSERT_TRUE(app.driver.tap(screen.netWorthField));
+                app.driver.clear(screen.netWorthField);
+                app.driver.type(screen.netWorthField, "2500000");
+                ASSERT_TRUE(app.driver.tap(screen.netWorthDateField));
+                app.driver.dismissKeyboard();
+            },
+            "", "2500000" },
+        { "a slab in place of a saved net worth", savedNetWorth,
+            [this](FolioUpdateKycViewController& screen) {
+                ASSERT_TRUE(app.driver.tap(screen.grossAnnualIncomeField));
+                ASSERT_TRUE(app.driver.selectPickerRow(fieldPicker(screen.grossAnnualIncomeField).get(), 1));
+                app.driver.dismissKeyboard();
+            },
+            "5-10 Lacs", "" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto screen = openKyc({ 1, 1, 1 }, c.savedValues);
+        auto* form = dynamic_cast<ui::ScrollView*>(screen->saveButton->superview());
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(app.driver.tap(screen->occupationField));
+        ASSERT_TRUE(app.driver.selectPickerRow(fieldPicker(screen->occupationField).get(), 0));
+        app.driver.dismissKeyboard();
+        c.fill(*screen);
+        form->setContentOffset(form->maximumContentOffset());
+        app.driver.settle();
+        ASSERT_TRUE(app.driver.tap(screen->politicallyExposedButton));
+        auto shown = [](FolioUpdateKycViewController const& form) {
+            return std::vector<std::string> { form.occupationField->text(), form.grossAnnualIncomeField->text(), form.netWorthField->text(),
+                form.netWorthDateField->text() };
+        };
+        auto filled = shown(*screen);
+        EXPECT_EQ(filled[1], c.income);
+        EXPECT_EQ(filled[2], c.netWorth);
+        EXPECT_EQ(filled[3].empty(), filled[2].empty()) << "a net worth comes with its date, a slab with neither";
+
+        auto save = [this](FolioUpdateKycViewController& form) {
+            auto* page = dynamic_cast<ui::ScrollView*>(form.saveButton->superview());
+            page->setContentOffset(page->maximumContentOffset());
+            app.driver.settle();
+            EXPECT_TRUE(form.saveButton->isEnabled());
+            EXPECT_EQ(form.saveButton->alpha(), 1.0);
+            app.shell.replies.push_back(test::envelope(true, "Your KYC details have been updated."));
+            EXPECT_TRUE(app.driver.tap(form.saveButton));
+            app.driver.advance(1);
+            auto sent = requestsTo(EndPointUrl::kycUpdate);
+            return sent.empty() ? Dict() : dict::parse(sent.back().body).value_or(Dict());
+        };
+        auto body = save(*screen);
+        EXPECT_EQ(body, (Dict { { "folioNumber", "F1" }, { "annualIncomeSlab", c.income[0] ? "3" : "" }, { "netWorth", c.netWorth },
+                            { "netWorthDate", filled[3] }, { "occupation", "01" }, { "politicalStatus", "POLITICAL" } }));
+        ASSERT_NE(app.tab(0)->topViewController(), screen.get()) << "an accepted update leaves";
+
+        // Opened again over what the Save sent, as a server keeping the body serves it back.
+        auto kept = body;
+        kept.erase("folioNumber");
+        auto again = openKyc({ 1, 1, 1 }, kept);
+        EXPECT_EQ(shown(*again), filled);
+        EXPECT_TRUE(again->politicallyExposedButton->isSelected());
+        EXPECT_TRUE(again->folioUpdateKycViewModel->validateField());
+        EXPECT_EQ(save(*again), body) << "saved again unchanged, it sends the same";
+        app.tab(0)->popToRootViewController(false);
+        app.driver.settle();
+    }
+    services::KeyboardManager::shared().reset();
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, FolioDetailsOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
 }
