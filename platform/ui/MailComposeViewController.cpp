@@ -9,7 +9,9 @@
 #include "platform/ui/Window.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
+#include <string_view>
 
 namespace ui {
 
@@ -39,7 +41,11 @@ constexpr double fieldRowHeight = 44;
 // Between the body and the keyboard's place while it edits.
 constexpr double bodyClearance = 8;
 constexpr Color captionColor = Color::rgb255(142, 142, 147);
+constexpr Color refusalColor = Color::rgb255(255, 59, 48);
 Font const textFont = Font::systemFont(17);
+Font const wordsFont = Font::systemFont(15);
+// Under the words, before the line that closes the To row.
+constexpr double wordsGap = 8;
 
 double statusBarHeight(Rect const& screen) { return screen.height() >= 812 ? 44 : 20; }
 
@@ -49,6 +55,60 @@ std::string joined(std::vector<std::string> const& parts)
     for (auto const& part : parts)
         text += (text.empty() ? "" : ", ") + part;
     return text;
+}
+
+bool isSeparator(char c) { return c == ',' || c == ';'; }
+
+size_t separatorsIn(std::string_view text) { return static_cast<size_t>(std::ranges::count_if(text, isSeparator)); }
+
+// Whether `text` holds a character of an address: one that is neither a blank nor a separator.
+bool holdsAddressCharacters(std::string_view text)
+{
+    return std::ranges::any_of(text, [](char c) { return c != ' ' && c != '\t' && !isSeparator(c); });
+}
+
+// Whether an edit of `range` lands at the end of a recipient: some of its address before the
+// range, nothing but blanks from there to the next separator.
+bool endsARecipient(std::string_view text, Range range)
+{
+    std::string_view before = text.substr(0, range.location);
+    size_t separator = before.find_last_of(",;");
+    std::string_view recipient = separator == std::string_view::npos ? before : before.substr(separator + 1);
+    std::string_view after = text.substr(range.location);
+    after = after.substr(0, after.find_first_of(",;"));
+    return holdsAddressCharacters(recipient) && range.length <= after.size() && !holdsAddressCharacters(after);
+}
+
+// local@domain: one "@", a local part with no blanks nor the characters that would need quoting,
+// and a domain of two or more labels of letters, digits and inner hyphens.
+bool isEmailAddress(std::string_view address)
+{
+    size_t at = address.find('@');
+    if (at == 0 || at == std::string_view::npos || address.find('@', at + 1) != std::string_view::npos)
+        return false;
+    auto plain = [](unsigned char c) { return c > ' ' && c != 0x7f && std::string_view(R"(()<>[]:;,\")").find(static_cast<char>(c)) == std::string_view::npos; };
+    if (!std::ranges::all_of(address.substr(0, at), plain))
+        return false;
+    std::string_view domain = address.substr(at + 1);
+    size_t labels = 0;
+    for (size_t start = 0; start <= domain.size(); ++labels) {
+        size_t end = std::min(domain.find('.', start), domain.size());
+        std::string_view label = domain.substr(start, end - start);
+        auto letterOrDigit = [](unsigned char c) { return std::isalnum(c) || c >= 0x80; };
+        if (label.empty() || label.front() == '-' || label.back() == '-'
+            || !std::ranges::all_of(label, [&](unsigned char c) { return letterOrDigit(c) || c == '-'; }))
+            return false;
+        start = end + 1;
+    }
+    return labels >= 2;
+}
+
+std::string refusalOf(std::vector<std::string> const& refused)
+{
+    std::string words;
+    for (auto const& address : refused)
+        words += (words.empty() ? "“" : ", “") + address + "”";
+    return words + (refused.size() == 1 ? " is not a valid e-mail address." : " are not valid e-mail addresses.");
 }
 
 // The addresses typed into To: split at commas and semicolons, spaces around them dropped.
@@ -87,6 +147,29 @@ public:
     }
     void textViewDidBeginEditing(TextView&) override { composer_.layOut(); }
     void textViewDidEndEditing(TextView&) override { composer_.layOut(); }
+
+private:
+    MailComposeViewController& composer_; // which owns this watcher
+};
+
+// Keeps the recipients in To apart as the person edits them.
+class MailComposeViewController::RecipientsWatcher : public TextFieldDelegate {
+public:
+    explicit RecipientsWatcher(MailComposeViewController& composer)
+        : composer_(composer)
+    {
+    }
+    bool shouldChangeCharactersIn(TextField& to, Range range, std::string const& replacement) override
+    {
+        return composer_.editRecipients(to, range, replacement);
+    }
+    // Return, or leaving the field, ends the recipient being typed: it is filled.
+    bool textFieldShouldReturn(TextField&) override
+    {
+        composer_.typedRecipient_.reset();
+        return true;
+    }
+    void textFieldDidEndEditing(TextField&) override { composer_.typedRecipient_.reset(); }
 
 private:
     MailComposeViewController& composer_; // which owns this watcher
@@ -144,6 +227,8 @@ bool MailComposeViewController::finish(MailComposeResult result, std::optional<s
 {
     if (isFinished_)
         return false;
+    if (result == MailComposeResult::Sent && !judgeRecipients())
+        return false;
     isFinished_ = true;
     // The keyboard goes with the sheet; what was typed is already in the fields.
     if (View* root = viewIfLoaded())
@@ -159,10 +244,58 @@ bool MailComposeViewController::finish(MailComposeResult result, std::optional<s
     return true;
 }
 
+bool MailComposeViewController::judgeRecipients()
+{
+    std::vector<std::string> refused;
+    for (auto const& address : mail().toRecipients) {
+        if (!isEmailAddress(address))
+            refused.push_back(address);
+    }
+    showRecipientWords(refused.empty() ? std::string() : refusalOf(refused));
+    return refused.empty();
+}
+
+void MailComposeViewController::showRecipientWords(std::string words)
+{
+    if (!recipientWords_ || recipientWords_->text().value_or("") == words)
+        return;
+    recipientWords_->setHidden(words.empty());
+    recipientWords_->setText(std::move(words));
+    layOut();
+}
+
+bool MailComposeViewController::editRecipients(TextField& to, Range range, std::string const& replacement)
+{
+    std::string const& text = to.text();
+    size_t const recipient = separatorsIn(std::string_view(text).substr(0, range.location));
+    size_t const firstTyped = replacement.find_first_not_of(" \t");
+    bool const startsAnother = firstTyped != std::string::npos && !isSeparator(replacement[firstTyped])
+        && typedRecipient_ != recipient && endsARecipient(text, range);
+    // Words about what To held before this edit say nothing of what it holds now.
+    showRecipientWords({});
+    if (startsAnother) {
+        std::string added = ", " + replacement.substr(firstTyped);
+        std::string edited = text;
+        edited.replace(range.location, range.length, added);
+        typedRecipient_ = recipient + 1;
+        to.setText(std::move(edited));
+        to.setSelectedRange({ range.location + added.size(), 0 });
+        refreshSend();
+        return false;
+    }
+    std::string_view removed = std::string_view(text).substr(range.location, range.length);
+    if (holdsAddressCharacters(replacement) || holdsAddressCharacters(removed) || separatorsIn(replacement) > 0)
+        typedRecipient_ = recipient + separatorsIn(replacement);
+    else if (separatorsIn(removed) > 0)
+        typedRecipient_.reset(); // only blanks and separators went: each address shown stays filled
+    return true;
+}
+
 void MailComposeViewController::showMail()
 {
     if (rows_.size() != 2 || !body_)
         return;
+    typedRecipient_.reset();
     rows_[0].second->setText(joined(mail_.toRecipients));
     rows_[1].second->setText(mail_.subject);
     body_->setText(mail_.body);
@@ -242,6 +375,16 @@ void MailComposeViewController::loadView()
     TextField* to = addRow("To:", "mailTo");
     to->keyboardType = KeyboardType::EmailAddress;
     to->autocapitalizationType = AutocapitalizationType::None;
+    recipientsWatcher_ = std::make_shared<RecipientsWatcher>(*this);
+    to->delegate = recipientsWatcher_;
+    auto words = std::make_shared<Label>();
+    words->name = "mailToWarning";
+    words->setFont(wordsFont);
+    words->setTextColor(refusalColor);
+    words->setNumberOfLines(0);
+    words->setHidden(true);
+    recipientWords_ = words.get();
+    sheet->addSubview(std::move(words));
     addRow("Subject:", "mailSubject");
 
     auto body = std::make_shared<TextView>();
@@ -287,6 +430,12 @@ void MailComposeViewController::layOut()
         double fieldLeft = composerSide + captionWidth + 6;
         field->setFrame({ fieldLeft, y, std::max(0.0, width - composerSide - fieldLeft), fieldRowHeight });
         y += fieldRowHeight;
+        if (index == 0 && !recipientWords_->isHidden()) {
+            double wordsWidth = std::max(0.0, width - 2 * composerSide);
+            double height = recipientWords_->sizeThatFits({ wordsWidth, 0 }).height;
+            recipientWords_->setFrame({ composerSide, y, wordsWidth, height });
+            y += height + wordsGap;
+        }
         separators_[index + 1]->setFrame({ composerSide, y, width - composerSide, 0.5 });
         y += 0.5;
     }

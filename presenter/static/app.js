@@ -721,7 +721,12 @@ function focusFirstResponder(screen) {
   const input = element && element.querySelector(":scope > .field");
   // A picker in the keyboard's place keeps the focus while a date is typed into it.
   const typingInKeyboard = keyboardElement.contains(document.activeElement);
-  if (input && document.activeElement !== input && !typingInKeyboard) input.focus({ preventScroll: true });
+  if (input && document.activeElement !== input && !typingInKeyboard) {
+    input.focus({ preventScroll: true });
+    // The browser scrolled the field back to its start as a press elsewhere (a button that leaves
+    // it edited) took the focus away; edited, it shows the caret again.
+    if (input.tagName === "INPUT" && input.selectionEnd >= input.value.length) input.scrollLeft = input.scrollWidth;
+  }
   if (!input && document.activeElement && document.activeElement.classList.contains("field")) document.activeElement.blur();
 }
 

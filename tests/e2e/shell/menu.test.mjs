@@ -1,8 +1,9 @@
 // The side menu's pages on a tall and a small phone: the learning list, About Us, Help & Support,
 // the FAQs and the share sheet (copied and cancelled), each photographed (and so checked to fit)
 // as the demo investor opens it; before signing in, the landing screen's mail composer (a subject
-// typed after a tap on its caption, a body written and sent, then one cancelled), live chat and
-// the share sheet's copy the same. The copy's notice stands where a toast stands.
+// typed after a tap on its caption, a body written and sent; a recipient typed after the filled
+// one and sent; an address that is none refused in words, then cancelled), live chat and the share
+// sheet's copy the same. The copy's notice stands where a toast stands.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { boxOnScreen, inSight, pastIntroduction, screenshotter, shown, signIn, startWalk, toastFits, view, waitForDrawn, waitForView } from "../support.mjs";
@@ -66,8 +67,34 @@ for (const screen of ["375x812", "320x568"]) {
     await shoot("mail-body-typed");
     await action("mailAction", "Send").click();
     await gone("mailComposer");
+    // What is typed after the filled recipient is another, behind the separator the composer writes.
+    const toValue = () => page.locator('#phone [data-name="mailTo"] input').inputValue();
+    const toReads = (text) => page.waitForFunction((value) => document.querySelector('#phone [data-name="mailTo"] input')?.value === value, text);
     await view(page, "emailViewOutlet").click();
-    await waitForView(page, "mailBody");
+    await waitForView(page, "mailTo");
+    const filled = await toValue();
+    await shown(page, "To:").click();
+    await page.keyboard.type("me@example.com", { delay: 25 });
+    await toReads(`${filled}, me@example.com`);
+    await shoot("mail-to-typed");
+    await action("mailAction", "Send").click();
+    await gone("mailComposer");
+    // Send names what is no address under To, in sight over the keyboard's place, and the composer
+    // stays with what was typed, the caret in To.
+    await view(page, "emailViewOutlet").click();
+    await waitForView(page, "mailTo");
+    await shown(page, "To:").click();
+    await page.keyboard.type("me@example", { delay: 25 });
+    await toReads(`${filled}, me@example`);
+    await action("mailAction", "Send").click();
+    await shown(page, "“me@example” is not a valid e-mail address.").waitFor();
+    await inSight(page, { width, height }, "mailToWarning", "mailTo", "mailSubject");
+    const warning = await boxOnScreen(page, view(page, "mailToWarning"));
+    const keyboardBar = await boxOnScreen(page, page.locator("#keyboard .autotoolbar"));
+    assert.ok(!keyboardBar || warning.y + warning.height <= keyboardBar.y, `the keyboard's bar at ${keyboardBar?.y} covers the words at ${warning.y}`);
+    assert.equal(await toValue(), `${filled}, me@example`);
+    await page.waitForFunction(() => document.activeElement?.closest('[data-name="mailTo"]'));
+    await shoot("mail-to-refused");
     await action("mailAction", "Cancel").click();
     await gone("mailComposer");
     // Live chat opens its page from the stand-in server, not a broken one.

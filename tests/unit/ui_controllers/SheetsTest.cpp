@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using Events = std::vector<std::string>;
@@ -38,6 +40,17 @@ protected:
         ui::Application::shared().reset();
         ui::MailComposeViewController::clearSentMails();
         ui::MailComposeViewController::setCanSendMail(true);
+    }
+
+    // A composer to the service desk, up over the screen; `closer` hears how it ends.
+    std::shared_ptr<ui::MailComposeViewController> presentComposer(std::shared_ptr<ui::MailComposeViewControllerDelegate> const& closer)
+    {
+        auto composer = std::make_shared<ui::MailComposeViewController>();
+        composer->setToRecipients({ "service@zorv.invalid" });
+        composer->mailComposeDelegate = closer;
+        screen->present(composer, true);
+        driver.settle();
+        return composer;
     }
 
     test::ManualClockScope clock;
@@ -305,11 +318,7 @@ TEST_F(Sheets, theMailComposerSendsWhatThePersonWroteOrNothingWhenCancelled)
 TEST_F(Sheets, aTapOnACaptionEditsItsFieldAndTheKeysLandThere)
 {
     auto closer = std::make_shared<Closer>();
-    auto composer = std::make_shared<ui::MailComposeViewController>();
-    composer->setToRecipients({ "service@zorv.invalid" });
-    composer->mailComposeDelegate = closer;
-    screen->present(composer, true);
-    driver.settle();
+    auto composer = presentComposer(closer);
     auto* to = driver.find<ui::TextField>("mailTo");
     auto* subject = driver.find<ui::TextField>("mailSubject");
     auto* body = driver.find<ui::TextView>("mailBody");
@@ -381,6 +390,142 @@ TEST_F(Sheets, theMailComposerOffersSendOnlyWhileToNamesSomeone)
     EXPECT_FALSE(ui::MailComposeViewController::canSendMail());
 }
 
+// What is typed after a filled recipient starts another behind the separator the composer
+// writes; an edit within a recipient, or of one the person is still typing, stays in it.
+TEST_F(Sheets, theMailComposerKeepsEachRecipientApart)
+{
+    using Steps = std::function<void(ui::TextField&)>;
+    struct Case {
+        char const* road;
+        Steps steps;
+        std::string shown;
+        Events sent;
+        size_t caretFromEnd = 0;
+    };
+    auto typed = [&](std::string keys) { return [&, keys](ui::TextField& to) { EXPECT_TRUE(driver.type(&to, keys)); }; };
+    auto backspaces = [&](ui::TextField& to, size_t count) {
+        for (size_t key = 0; key < count; ++key)
+            EXPECT_TRUE(driver.deleteBackward(&to));
+    };
+    std::string const filled = "service@zorv.invalid";
+    std::vector<Case> const cases {
+        { "typed after the filled one", typed("me@example.com"), filled + ", me@example.com", { filled, "me@example.com" } },
+        { "pasted after it, a blank first", [&](ui::TextField& to) { EXPECT_TRUE(driver.paste(&to, " me@example.com")); },
+            filled + ", me@example.com", { filled, "me@example.com" } },
+        { "typed after a separator of the person's", typed("; me@example.com"), filled + "; me@example.com", { filled, "me@example.com" } },
+        { "the filled one deleted key by key, another typed",
+            [&](ui::TextField& to) {
+                backspaces(to, filled.size());
+                EXPECT_TRUE(driver.type(&to, "me@example.com"));
+            },
+            "me@example.com", { "me@example.com" } },
+        { "the filled one cleared, another typed",
+            [&](ui::TextField& to) {
+                EXPECT_TRUE(driver.clear(&to));
+                EXPECT_TRUE(driver.type(&to, "me@example.com"));
+            },
+            "me@example.com", { "me@example.com" } },
+        { "typed within the filled one",
+            [&](ui::TextField& to) {
+                to.setSelectedRange({ 7, 0 });
+                EXPECT_TRUE(driver.type(&to, "-desk"));
+            },
+            "service-desk@zorv.invalid", { "service-desk@zorv.invalid" }, std::string("@zorv.invalid").size() },
+        { "the written separator deleted, then typed again",
+            [&](ui::TextField& to) {
+                EXPECT_TRUE(driver.type(&to, "m"));
+                backspaces(to, 3);
+                EXPECT_TRUE(driver.type(&to, "me@example.com"));
+            },
+            filled + ", me@example.com", { filled, "me@example.com" } },
+        { "a typed one ended by Return, another typed",
+            [&](ui::TextField& to) {
+                EXPECT_TRUE(driver.type(&to, "a@zorv.invalid"));
+                EXPECT_TRUE(driver.pressReturn(&to));
+                EXPECT_TRUE(driver.type(&to, "b@zorv.invalid"));
+            },
+            filled + ", a@zorv.invalid, b@zorv.invalid", { filled, "a@zorv.invalid", "b@zorv.invalid" } },
+        { "a typed one ended by leaving the field, another typed",
+            [&](ui::TextField& to) {
+                EXPECT_TRUE(driver.type(&to, "a@zorv.invalid"));
+                EXPECT_TRUE(driver.tap("Subject:"));
+                EXPECT_TRUE(driver.tap("To:"));
+                EXPECT_TRUE(driver.type(&to, "b@zorv.invalid"));
+            },
+            filled + ", a@zorv.invalid, b@zorv.invalid", { filled, "a@zorv.invalid", "b@zorv.invalid" } },
+    };
+    for (auto const& [road, steps, shown, sent, caretFromEnd] : cases) {
+        SCOPED_TRACE(road);
+        ui::MailComposeViewController::clearSentMails();
+        auto closer = std::make_shared<Closer>();
+        presentComposer(closer);
+        auto* to = driver.find<ui::TextField>("mailTo");
+        ASSERT_NE(to, nullptr);
+        EXPECT_TRUE(driver.tap("To:"));
+        steps(*to);
+        EXPECT_EQ(to->text(), shown);
+        EXPECT_EQ(to->selectedRange(), (ui::Range { shown.size() - caretFromEnd, 0 })) << "the caret after what was typed";
+        EXPECT_TRUE(driver.tap("Send"));
+        EXPECT_EQ(closer->results, (std::vector { ui::MailComposeResult::Sent }));
+        ASSERT_EQ(ui::MailComposeViewController::sentMails().size(), 1u);
+        EXPECT_EQ(ui::MailComposeViewController::sentMails()[0].toRecipients, sent);
+    }
+}
+
+// Send judges each address in To: one that is not an e-mail address is named in words under To,
+// and the sheet stays with what was typed, the caret where it was; the next edit takes the words
+// away, and a Send of addresses sends.
+TEST_F(Sheets, theMailComposerSendsToNothingThatIsNoAddress)
+{
+    auto closer = std::make_shared<Closer>();
+    auto composer = presentComposer(closer);
+    auto* to = driver.find<ui::TextField>("mailTo");
+    ASSERT_NE(to, nullptr);
+    struct Case {
+        char const* typed;
+        char const* words;
+    };
+    for (auto const& [typed, words] : {
+             Case { "me@example", "“me@example” is not a valid e-mail address." },
+             Case { "me example.com", "“me example.com” is not a valid e-mail address." },
+             Case { "me@example..com", "“me@example..com” is not a valid e-mail address." },
+             Case { "@example.com", "“@example.com” is not a valid e-mail address." },
+             Case { "me@ex@ample.com", "“me@ex@ample.com” is not a valid e-mail address." },
+             Case { "me@-example.com", "“me@-example.com” is not a valid e-mail address." },
+             Case { "<me>@example.com", "“<me>@example.com” is not a valid e-mail address." },
+             Case { "me@example.com, you@", "“you@” is not a valid e-mail address." },
+             Case { "me, you", "“me”, “you” are not valid e-mail addresses." },
+         }) {
+        SCOPED_TRACE(typed);
+        EXPECT_TRUE(driver.tap("To:"));
+        EXPECT_TRUE(driver.type(to, typed));
+        std::string const shown = to->text();
+        EXPECT_EQ(shown, std::string("service@zorv.invalid, ") + typed);
+        EXPECT_TRUE(driver.tap("Send"));
+        EXPECT_TRUE(closer->results.empty()) << "the delegate hears nothing";
+        EXPECT_EQ(screen->presentedViewController(), composer.get()) << "the sheet stays";
+        EXPECT_TRUE(ui::MailComposeViewController::sentMails().empty());
+        EXPECT_EQ(to->text(), shown) << "with what was typed";
+        EXPECT_TRUE(to->isFirstResponder());
+        EXPECT_EQ(to->selectedRange(), (ui::Range { shown.size(), 0 }));
+        auto* said = driver.find<ui::Label>("mailToWarning");
+        ASSERT_NE(said, nullptr);
+        EXPECT_EQ(said->text(), words);
+        EXPECT_TRUE(driver.isShown(said));
+        EXPECT_FALSE(composer->finish(ui::MailComposeResult::Sent)) << "nor does a Send from code go";
+        EXPECT_TRUE(driver.deleteBackward(to));
+        EXPECT_FALSE(driver.isShown(said)) << "an edit takes the words away";
+        EXPECT_TRUE(driver.clear(to));
+        EXPECT_TRUE(driver.type(to, "service@zorv.invalid"));
+        EXPECT_TRUE(driver.endEditing());
+    }
+    EXPECT_TRUE(driver.type(to, "first.last+sip@mail.zorv-mf.example"));
+    EXPECT_TRUE(driver.tap("Send"));
+    EXPECT_EQ(closer->results, (std::vector { ui::MailComposeResult::Sent }));
+    ASSERT_EQ(ui::MailComposeViewController::sentMails().size(), 1u);
+    EXPECT_EQ(ui::MailComposeViewController::sentMails()[0].toRecipients, (Events { "service@zorv.invalid", "first.last+sip@mail.zorv-mf.example" }));
+}
+
 class SheetsOnEachPhone : public test::OnEachPhone<Sheets> { };
 
 TEST_P(SheetsOnEachPhone, theShareSheetStandsAtTheFootWithItsLinkWrappedInsideItsCard)
@@ -442,6 +587,46 @@ TEST_P(SheetsOnEachPhone, theMailComposersFieldsAndBodyFitThePhone)
     EXPECT_TRUE(driver.dismissKeyboard());
     driver.settle();
     EXPECT_EQ(test::frameInWindow(*body), onScreen) << "the body takes its room back";
+}
+
+// The words for what is no address stand whole under To, in the screen's upper half, above
+// anything a keyboard covers; the rows below make room and take it back once To is edited.
+TEST_P(SheetsOnEachPhone, theWordsForWhatIsNoAddressStandUnderToInSight)
+{
+    auto screenSize = GetParam();
+    auto composer = std::make_shared<ui::MailComposeViewController>();
+    composer->setToRecipients({ "investor.services@zorv-mutualfund.example.com" });
+    screen->present(composer, true);
+    driver.settle();
+    auto* to = driver.find<ui::TextField>("mailTo");
+    auto* subject = driver.find<ui::TextField>("mailSubject");
+    auto* body = driver.find<ui::TextView>("mailBody");
+    ASSERT_TRUE(to && subject && body);
+    auto subjectBefore = test::frameInWindow(*subject);
+    EXPECT_TRUE(driver.tap("To:"));
+    EXPECT_TRUE(driver.type(to, "my.own.address.at.home@zorv-mutualfund"));
+    EXPECT_TRUE(driver.tap("Send"));
+
+    auto* words = driver.find<ui::Label>("mailToWarning");
+    ASSERT_NE(words, nullptr);
+    ASSERT_TRUE(driver.isShown(words));
+    test::expectInsideParent(*words);
+    auto box = test::frameInWindow(*words);
+    auto needed = ui::textSize(*words->text(), words->font(), box.width(), words->numberOfLines());
+    EXPECT_LE(needed.height, box.height() + 0.5) << "the words are whole";
+    EXPECT_LE(box.maxY(), screenSize.height / 2) << "above anything a keyboard covers";
+    std::vector<ui::View const*> parts { driver.find("Cancel"), driver.find("Send"), driver.find("To:"), to, words,
+        driver.find("Subject:"), subject, body };
+    for (auto const* part : parts)
+        ASSERT_NE(part, nullptr);
+    test::expectNoOverlap(parts);
+    test::expectStackedWithin(*to, *words, 1);
+    EXPECT_GE(test::frameInWindow(*body).height(), 150);
+    EXPECT_TRUE(to->isFirstResponder()) << "the keyboard stays with To";
+
+    EXPECT_TRUE(driver.type(to, ".example"));
+    EXPECT_FALSE(driver.isShown(words));
+    EXPECT_EQ(test::frameInWindow(*subject), subjectBefore) << "the rows take their place back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SheetsOnEachPhone, ::testing::ValuesIn(test::phoneSizes), test::phoneName);

@@ -17,6 +17,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/MailComposeViewController.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/WebView.h"
 #include "tests/support/PhoneScreen.h"
@@ -188,6 +189,7 @@ TEST_F(LandingScreenTest, theServiceDeskByMailPhoneAndChat)
     EXPECT_EQ(driver.visible<LandingViewController>(), screen.get()) << "closed once sent";
     ASSERT_EQ(ui::MailComposeViewController::sentMails().size(), 1u);
     EXPECT_EQ(ui::MailComposeViewController::sentMails()[0].body, "Please call me.");
+    EXPECT_EQ(ui::MailComposeViewController::sentMails()[0].toRecipients, (std::vector { serviceEmailAddress() }));
     ui::MailComposeViewController::clearSentMails();
     ASSERT_TRUE(driver.tap(screen->emailViewOutlet));
     driver.visible<ui::MailComposeViewController>()->finish(ui::MailComposeResult::Cancelled);
@@ -206,6 +208,53 @@ TEST_F(LandingScreenTest, theServiceDeskByMailPhoneAndChat)
     ASSERT_TRUE(driver.tap("backButton"));
     EXPECT_EQ(driver.visible<LandingViewController>(), screen.get());
 }
+
+// Mail us, To tapped and typed: another recipient after the service desk's, or in its place; what
+// is no address is named under To and the composer stays with it until the investor cancels.
+TEST_F(LandingScreenTest, theComposersRecipientsAreKeptApartAndJudgedOnSend)
+{
+    offerPictures(Dict::array());
+    open();
+    std::string const desk = serviceEmailAddress();
+    struct Case {
+        char const* road;
+        bool deskDeleted;
+        char const* typed;
+        std::string shown;
+        std::vector<std::string> sent; // none: the composer stays
+    };
+    for (auto const& [road, deskDeleted, typed, shown, sent] : {
+             Case { "typed after the desk", false, "me@example.com", desk + ", me@example.com", { desk, "me@example.com" } },
+             Case { "the desk deleted, another typed", true, "me@example.com", "me@example.com", { "me@example.com" } },
+             Case { "typed after the desk, no address", false, "me@example", desk + ", me@example", {} },
+         }) {
+        SCOPED_TRACE(road);
+        ASSERT_TRUE(driver.tap(screen->emailViewOutlet));
+        auto* composer = driver.visible<ui::MailComposeViewController>();
+        ASSERT_NE(composer, nullptr);
+        auto* to = driver.find<ui::TextField>("mailTo");
+        ASSERT_TRUE(driver.tap("To:"));
+        for (size_t key = 0; deskDeleted && key < desk.size(); ++key)
+            EXPECT_TRUE(driver.deleteBackward(to));
+        EXPECT_TRUE(driver.type(to, typed));
+        EXPECT_EQ(to->text(), shown);
+        ASSERT_TRUE(driver.tap("Send"));
+        settle();
+        ASSERT_EQ(ui::MailComposeViewController::sentMails().size(), sent.empty() ? 0u : 1u);
+        if (sent.empty()) {
+            EXPECT_EQ(driver.visible<ui::MailComposeViewController>(), composer) << "it stays";
+            EXPECT_EQ(to->text(), shown) << "with what was typed";
+            EXPECT_TRUE(driver.isTextShown("“me@example” is not a valid e-mail address."));
+            ASSERT_TRUE(driver.tap("Cancel"));
+            settle();
+        } else {
+            EXPECT_EQ(ui::MailComposeViewController::sentMails()[0].toRecipients, sent);
+        }
+        EXPECT_EQ(driver.visible<LandingViewController>(), screen.get()) << "closed by the landing screen";
+        ui::MailComposeViewController::clearSentMails();
+    }
+}
+
 
 TEST_F(LandingScreenTest, theMenuButtonOpensTheDrawersMenu)
 {
