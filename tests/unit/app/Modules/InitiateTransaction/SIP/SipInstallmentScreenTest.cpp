@@ -768,5 +768,59 @@ TEST_P(SipInstallmentOnAPhoneTest, aModeOrFrequencyTapMovesNothing)
     }
 }
 
+// OTM or Daily with no mandate taken, the page at its top: an amount typed and Done moves nothing.
+// "You can not proceed with this bank…" stands there and Review stays grey, but with no mandate
+// it judges nothing the investor did. With the Western mandate taken, an amount over its maximum
+// brings those words whole above the bar as the keyboard goes.
+TEST_P(SipInstallmentOnAPhoneTest, anAmountTypedMovesThePageOnlyForAMandateItPasses)
+{
+    using Button = std::function<ui::Button*(SipInstallmentViewController&)>;
+    Button otm = [](SipInstallmentViewController& page) { return page.otmButton.get(); };
+    Button daily = [](SipInstallmentViewController& page) { return page.dailyButton.get(); };
+    struct Case {
+        char const* why;
+        Button mode;
+        std::optional<int> mandate;
+        char const* amount;
+    } const cases[] = {
+        { "OTM, no mandate", otm, std::nullopt, "1000" },
+        { "Daily, no mandate", daily, std::nullopt, "1000" },
+        { "OTM, the Western mandate under the amount", otm, 3, "30000" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto page = showPage();
+        ASSERT_TRUE(driver.tap(c.mode(*page)));
+        settle();
+        if (c.mandate)
+            chooseBank(*page, *c.mandate);
+        auto* scroll = page->scrollView.get();
+        scroll->setContentOffset({ 0, 0 });
+        settle();
+        std::map<ui::View const*, ui::Rect> before;
+        framesUnder(*scroll, before);
+        replaceText(page->investmentAmountTextField, c.amount);
+        ASSERT_TRUE(driver.dismissKeyboard());
+        settle();
+        auto* rule = page->maxAmountValidationLabel.get();
+        EXPECT_EQ(rule->text(), "You can not proceed with this bank, Please choose other bank/payment option");
+        EXPECT_FALSE(validity.lastReport()) << "Review stays grey";
+        if (c.mandate) {
+            EXPECT_GE(test::frameInWindow(*rule).minY(), test::frameInWindow(*scroll).minY() - 0.5);
+            EXPECT_LE(test::frameInWindow(*rule).maxY(), test::frameInWindow(*scroll).maxY() + 0.5) << "whole above the bar";
+            continue;
+        }
+        EXPECT_EQ(scroll->contentOffset().y, 0) << "the page stays at its top";
+        std::map<ui::View const*, ui::Rect> after;
+        framesUnder(*scroll, after);
+        for (auto const& [view, frame] : after) {
+            if (before.contains(view)) {
+                EXPECT_EQ(frame.minY(), before[view].minY()) << view->name;
+                EXPECT_EQ(frame.minX(), before[view].minX()) << view->name;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, SipInstallmentOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
 
