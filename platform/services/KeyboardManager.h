@@ -93,8 +93,10 @@ public:
     /// action back (keeps its Next, Save or Proceed grey). Whenever the keyboard goes from any
     /// field of that form, the rule, shown, showing text and holding the action, comes whole into
     /// sight above the bars, and the field with it as far as it fits; a rule that holds nothing
-    /// back moves nothing. Held weakly; a page names its rules as its view loads, and the names
-    /// outlive `reset`.
+    /// back moves nothing. The answer decides only that, never the action itself: a page answers
+    /// false for words that stand while the action is grey for another reason (nothing chosen
+    /// yet for them to judge), so that they move nothing. Held weakly; a page names its rules as
+    /// its view loads, and the names outlive `reset`.
     void nameRule(ui::Label& rule, std::function<bool()> holdsAction);
     /// Whether a page named `rule` as its form's own rule.
     bool isNamedRule(ui::Label const& rule) const;

@@ -733,7 +733,7 @@ export function serverLog(server) {
 // - each list that scrolls down is stepped through its height a page at a time and every rule
 //   judged at each stop (a table draws only the rows in sight), but for controls under a bar,
 //   which rows pass while they scroll; scrolled to its end, it shows its last controls whole,
-//   clear of every bar;
+//   clear of every bar (a control a box inside it clips wholly away is not drawn: no last control);
 // - nothing drawn (a control, a picture, a card, a line of text) runs past the screen's sides,
 //   the rows of a list that scrolls down judged wherever they lie, in sight or not;
 // - with no keyboard or picker in its place, a page's bottom bar stands on the screen's foot,
@@ -1364,10 +1364,22 @@ function lastControlFaultsInPage(id) {
       || getComputedStyle(part).borderTopWidth !== "0px" || [...part.children].some((child) => !child.classList.contains("view"));
     const rectOf = (element) => element.getBoundingClientRect();
     const listName = list.dataset.name || list.dataset.type;
+    // A box inside the list that clips a control wholly away (a section shut to no height) leaves
+    // nothing of it to show.
+    const clippedAway = (element) => {
+      const r = rectOf(element);
+      for (let box = element.parentElement; box && box !== list; box = box.parentElement) {
+        if (getComputedStyle(box).overflow === "visible") continue;
+        const clip = rectOf(box);
+        if (Math.min(r.bottom, clip.bottom) - Math.max(r.top, clip.top) < 1 || Math.min(r.right, clip.right) - Math.max(r.left, clip.left) < 1)
+          return true;
+      }
+      return false;
+    };
     const controls = [...list.querySelectorAll(".view.control, .view.swallows")]
       .filter((element) => element.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true }))
       .filter((element) => !element.querySelector(".view.control, .view.swallows"))
-      .filter((element) => rectOf(element).width >= 1 && rectOf(element).height >= 1);
+      .filter((element) => rectOf(element).width >= 1 && rectOf(element).height >= 1 && !clippedAway(element));
     if (!controls.length) return [];
     const foot = Math.max(...controls.map((element) => rectOf(element).bottom));
     const faults = [];

@@ -127,10 +127,28 @@ const cases = [
     screen: page(small, button("nextButton", "Next >", [160, 500, 160, 48], { enabled: false, titleColor: "rgba(146, 194, 222, 1)" })),
     faults: [],
   },
+  {
+    // Nothing clips the last button of a form that does not scroll: it lies past the foot.
+    rule: "last control", what: "a form whose last button lies past the foot", size: small,
+    screen: page(small, view("ScrollView", [0, 88, 320, 480], { scroll: { contentOffset: [0, 0], contentSize: [320, 480] } }, [
+      label("Payment Mode", [16, 100, 200, 20]), button("capButton", "Cap Month", [16, 560, 200, 40]),
+    ])),
+    faults: [/^ScrollView's last control capButton "Cap Month" cannot be scrolled onto the screen \(its foot at 600 of 568\)$/],
+  },
+  {
+    // A section shut to no height clips its button wholly away: nothing of it is drawn.
+    rule: "last control", what: "a form whose last button a section shut to no height clips away", size: small,
+    screen: page(small, view("ScrollView", [0, 88, 320, 480], { scroll: { contentOffset: [0, 0], contentSize: [320, 480] } }, [
+      label("Payment Mode", [16, 100, 200, 20]),
+      view("View", [0, 400, 320, 0], { clips: true }, [button("capButton", "Cap Month", [16, 560, 200, 40])]),
+    ])),
+    faults: [],
+  },
 ];
 
 const ruleOf = {
   side: /runs past the screen's side/,
+  "last control": /last control .* cannot be scrolled onto the screen/,
   "bottom bar": /^the bottom bar of /,
   "status band": /lies in the status bar's band/,
   "disabled title": /^disabled .* cannot be read/,

@@ -423,3 +423,58 @@ test("an amount kept through Previous and another scheme is the amount the manda
 test("the SIP pages fit a 320 × 568 phone", async () => {
   await registerMonthlySIP("sip-320x568", "320x568");
 });
+
+// The page at its top, OTM and then Daily, each with 1000 typed and Done and no mandate taken:
+// "You can not proceed with this bank…" stands, but judges nothing typed and moves nothing.
+// Monthly, 1000, Done, Monthly again: the field keeps 1000 and a Save sends it; Quarterly and 150,
+// refused with nothing accepted before: a Save sends no instalment.
+async function typedAmountStaysAndIsSaved(name, screen) {
+  const { page, shoot } = await openInstalments(name, screen);
+  const amountShown = () => view(page, "investmentAmountTextField").locator("input").inputValue();
+  const typeAmount = async (text) => {
+    await typeInto(page, "investmentAmountTextField", text);
+    await phone(page).getByText("Done", { exact: true }).first().click();
+    await page.waitForTimeout(400);
+  };
+  const saves = async () => (await serverLog(walk.stack.server)).filter((request) => request.path.endsWith("/transaction/sip/save"));
+  const save = async () => {
+    const count = (await saves()).length;
+    await view(page, "saveButton").click();
+    for (let turn = 0; turn < 50 && (await saves()).length === count; turn += 1) await page.waitForTimeout(100);
+    return JSON.parse((await saves()).at(-1).body);
+  };
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="otmButton"]')?.classList.contains("touchable"));
+  for (const mode of ["otmButton", "dailyButton"]) {
+    await wheelToTop(page);
+    await view(page, mode).click();
+    await page.waitForTimeout(400);
+    const boxes = () => Promise.all([mode, "investmentAmountTextField", "startMonthTextField"].map((each) => boxOnScreen(page, view(page, each))));
+    const before = await boxes();
+    await typeAmount("1000");
+    assert.equal(await maximumText(page), notCovered, "no mandate taken yet");
+    (await boxes()).forEach((box, index) => assert.ok(Math.abs(box.y - before[index].y) <= 0.5,
+      `the amount's Done moved nothing: ${JSON.stringify(before[index])} to ${JSON.stringify(box)}`));
+    await shoot(`${mode}-amount-done`);
+  }
+
+  await view(page, "monthlyButton").click();
+  await typeAmount("1000");
+  await view(page, "monthlyButton").click();
+  await page.waitForTimeout(300);
+  assert.equal(await amountShown(), "1000", "Monthly tapped again keeps the field's text");
+  assert.equal((await save()).installmentAmount, 1000);
+  await shoot("monthly-again-saved");
+
+  await view(page, "quaterButton").click();
+  await typeAmount("150");
+  await assert.doesNotReject(phone(page).getByText("Minimum amount should be ₹ 1500.0").first().waitFor());
+  const refused = await save();
+  assert.equal(refused.frequency, "Q");
+  assert.equal("installmentAmount" in refused, false, "no instalment accepted: none sent");
+  await shoot("refused-saved");
+}
+
+test("an amount typed with no mandate moves nothing, and a Save sends the amount the page accepts, on either phone", async () => {
+  await typedAmountStaysAndIsSaved("sip-typed-amount", undefined);
+  await typedAmountStaysAndIsSaved("sip-typed-amount-320x568", "320x568");
+});

@@ -320,7 +320,7 @@ void SipInstallmentViewController::dailyTapped(bool selected, bool wasSelected)
     applyDailyPayment(selected);
     sipTopUp->setSelected(true);
     sendTopUpSwitch();
-    report();
+    frequencyApplied();
 }
 
 void SipInstallmentViewController::applyDailyPayment(bool daily)
@@ -348,6 +348,14 @@ void SipInstallmentViewController::monthlyOrQuarterlyTapped(bool selected, ui::B
         tapped->setSelected(selected);
     if (other)
         other->setSelected(!selected);
+    frequencyApplied();
+}
+
+void SipInstallmentViewController::frequencyApplied()
+{
+    // The tap emptied the amount it had taken; the field keeps its text when the chosen frequency
+    // was tapped again, and a Save sends what it shows and accepts (none for an emptied field).
+    viewModel->judgeShownAmount(investmentAmountTextField->text());
     report();
 }
 

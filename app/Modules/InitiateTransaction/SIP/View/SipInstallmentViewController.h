@@ -145,6 +145,8 @@ private:
     /// The daily SIP's payment: OTM only, e-mandate disabled, no bank yet.
     void applyDailyPayment(bool daily);
     void resetField();
+    /// After a frequency tap: the request's amount follows what the field shows, judged again.
+    void frequencyApplied();
     void openEndDateCalendar();
     void openCalenderFor(dispatch::Time minimumDate, dispatch::Time maximumDate);
     void openCustomCalendarView(bool isStartDate, FrequencyType frequencyType);

@@ -35,11 +35,11 @@ SipPaymentSectionController::~SipPaymentSectionController() = default;
 void SipPaymentSectionController::viewDidLoad()
 {
     ui::ViewController::viewDidLoad();
-    // The mandate's limits tell why the form cannot go on while they hold it (they say something
-    // only then): they show whole once the keyboard goes.
+    // The mandate's limits tell why the form cannot go on while they judge a mandate taken: they
+    // show whole once the keyboard goes. With none taken they still stand, and move nothing.
     auto holds = [weak = weakSelfAs<SipPaymentSectionController>()] {
         auto page = weak.lock();
-        return page && !page->paymentIsValid;
+        return page && page->rulesJudgeAMandate();
     };
     auto& keyboard = services::KeyboardManager::shared();
     for (ui::Label* rule : { maxAmountValidationLabel.get(), otmExpiryDateValidationLabel.get() }) {
@@ -117,14 +117,10 @@ void SipPaymentSectionController::showMandateRules()
     bool otm = vm.paymentMode.value() == PaymentModeEnum::otm;
     bool refused = otm && !vm.maxAmountValidation.value();
     bool expires = otm && !vm.otmExpiryDateValidation.value();
-    // Words come into sight only when they judge a mandate the investor took, with the amount
-    // and dates chosen for it; a mode or frequency tap takes the mandate away first, and the
-    // words it leaves move nothing.
-    bool judgesAMandate = !vm.bankName.value().empty();
-    auto say = [this, judgesAMandate](ui::Label& rule, std::string const& words) {
+    auto say = [this](ui::Label& rule, std::string const& words) {
         bool came = !words.empty() && (rule.isHidden() || rule.text().value_or("").empty());
         rule.setText(words);
-        if (came && judgesAMandate)
+        if (came)
             showRuleAtRest(rule);
     };
     say(*maxAmountValidationLabel,
@@ -141,11 +137,18 @@ void SipPaymentSectionController::showRuleAtRest(ui::Label& rule)
     dispatch::MainQueue::main().async([weak = weakSelfAs<SipPaymentSectionController>(), label = rule.weakSelfAs<ui::Label>()] {
         auto page = weak.lock();
         auto shown = label.lock();
-        if (!page || !shown || page->paymentIsValid || shown->isHidden() || shown->text().value_or("").empty())
+        if (!page || !shown || !page->rulesJudgeAMandate() || shown->isHidden() || shown->text().value_or("").empty())
             return;
         if (auto* window = shown->window(); window && !window->currentFirstResponder())
             services::KeyboardManager::shared().bringIntoSight(*shown);
     });
+}
+
+bool SipPaymentSectionController::rulesJudgeAMandate() const
+{
+    // Only a mandate the investor took, with the amount and dates chosen for it, is judged; a mode
+    // or frequency tap takes the mandate away first, and the words it leaves judge nothing.
+    return !paymentIsValid && paymentViewModel && !paymentViewModel->bankName.value().empty();
 }
 
 void SipPaymentSectionController::showOTMOption()

@@ -100,9 +100,12 @@ private:
     void paymentDataBinding();
     /// The mandate's two rules show in the OTM mode only.
     void showMandateRules();
-    /// Brings words that just came whole into sight once the page rests, while they hold Next
-    /// (words judging a mandate taken only).
+    /// Brings words that just came whole into sight once the page rests, while they judge a
+    /// mandate taken.
     void showRuleAtRest(ui::Label& rule);
+    /// Whether the mandate's words hold Next over a mandate the investor took: only then do they
+    /// come into sight.
+    bool rulesJudgeAMandate() const;
     /// The current option's list.
     std::optional<std::vector<BankNameViewModel>> const& currentList() const;
 

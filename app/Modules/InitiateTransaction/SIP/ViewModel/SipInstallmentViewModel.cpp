@@ -150,8 +150,9 @@ void SipInstallmentViewModel::updateFrequecnyType(std::string const& name)
     endDate.setValue("");
     if (auto code = rawValue(frequencyType); !code.empty())
         transferOptionModel.frequency = std::string(code);
-    if (!amount.value().empty())
-        transferOptionModel.amount = readDecimal(amount.value());
+    // The request takes only an amount judged under this frequency (the saved one as the page
+    // opens, the field's text after a tap), never the placeholder above: none until then.
+    transferOptionModel.amount.reset();
 }
 
 void SipInstallmentViewModel::updateStartDate(std::optional<dispatch::Time> date)

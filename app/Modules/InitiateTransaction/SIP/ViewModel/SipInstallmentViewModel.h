@@ -89,7 +89,7 @@ public:
     /// "AWP"; (false, "") otherwise.
     std::pair<bool, std::string> nonAWPOTMBank(std::string const& otmFrequency) const;
     void bind(Input const& input);
-    /// Applies a display name: the frequency and its code; amount and dates cleared.
+    /// Applies a display name: the frequency and its code; amount (the request's too) and dates cleared.
     void updateFrequecnyType(std::string const& selectedFrequency);
     /// Sets the start date and SIP day (a date), and clears the end date in any case.
     void updateStartDate(std::optional<dispatch::Time> date);
@@ -99,7 +99,8 @@ public:
     /// The top-up cap date's window: from the start date plus 12 months (yearly) or 6 months,
     /// to the end date; "now" stands in for a date that does not read.
     SipDateWindow capMonthTimeInterval(std::optional<FrequencyType> frequency) const;
-    /// Checks `savedAmount` once, as the page opens, without emitting.
+    /// Checks `savedAmount` once, as the page opens, without emitting; the request keeps it only
+    /// when it passes.
     void updateAmountValue();
     /// Judges the amount the page shows again, as if typed (the page shows again under other
     /// limits): `validatedAmountObservable` emits its result.

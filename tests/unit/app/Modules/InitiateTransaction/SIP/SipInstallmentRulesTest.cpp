@@ -71,6 +71,7 @@ TEST(SipInstallmentRulesTest, theAmountTakesTheChosenFrequencysLimitsAndOnlyNumb
     EXPECT_EQ(vm.amount.value(), "");
     amount.onNext("0");
     EXPECT_EQ(vm.amount.value(), "") << "0 is no instalment";
+    EXPECT_EQ(vm.transferOptionModel.amount, std::nullopt) << "nothing accepted: the request has none, not 0";
     vm.schemeValidationModel = rules(R"({"monMinAmt":500,"monAmtMultiples":100,"dailyMinAmt":100})");
     amount.onNext("1500");
     EXPECT_EQ(results.values().back(), ValidationResult::success());
@@ -84,6 +85,7 @@ TEST(SipInstallmentRulesTest, theAmountTakesTheChosenFrequencysLimitsAndOnlyNumb
     EXPECT_EQ(vm.frequencyType, FrequencyType::daily);
     EXPECT_EQ(vm.transferOptionModel.frequency, "BZ");
     EXPECT_EQ(vm.amount.value(), "") << "a tap clears the amount";
+    EXPECT_EQ(vm.transferOptionModel.amount, std::nullopt) << "the request's too";
     EXPECT_EQ(vm.startDate.value(), "");
     EXPECT_EQ(vm.amountValidation(), (std::pair<double, double> { 100, 1 }));
     amount.onNext("150");

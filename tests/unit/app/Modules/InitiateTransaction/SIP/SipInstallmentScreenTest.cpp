@@ -708,21 +708,37 @@ bool inside(ui::View const* view, ui::View const* ancestor)
     return false;
 }
 
+// Every view shown both before and now stands where it stood, but those `movesOnPurpose` names.
+void expectEveryFrameStays(ui::View const& scroll, std::map<ui::View const*, ui::Rect> const& before,
+    std::function<bool(ui::View const*)> const& movesOnPurpose = {})
+{
+    std::map<ui::View const*, ui::Rect> after;
+    framesUnder(scroll, after);
+    for (auto const& [view, frame] : after) {
+        auto stood = before.find(view);
+        if (stood == before.end() || (movesOnPurpose && movesOnPurpose(view)))
+            continue;
+        EXPECT_EQ(frame.minY(), stood->second.minY()) << view->name;
+        EXPECT_EQ(frame.minX(), stood->second.minX()) << view->name;
+    }
+}
+
+using PageButton = ui::Outlet<ui::Button> SipInstallmentViewController::*;
+
 // The amount typed and Done, the page scrolled to its top: a tap on a payment mode or a
 // frequency moves nothing, whatever words it leaves ("You can not proceed with this bank…" on an
 // OTM page before a mandate is taken); the tapped button and the amount stay where they were.
 // A daily SIP hides its top-up switch, and only what lies under it closes up.
 TEST_P(SipInstallmentOnAPhoneTest, aModeOrFrequencyTapMovesNothing)
 {
-    using Button = std::function<ui::Button*(SipInstallmentViewController&)>;
-    Button otm = [](SipInstallmentViewController& page) { return page.otmButton.get(); };
-    Button eMandate = [](SipInstallmentViewController& page) { return page.eMandateButton.get(); };
-    Button daily = [](SipInstallmentViewController& page) { return page.dailyButton.get(); };
-    Button quarterly = [](SipInstallmentViewController& page) { return page.quaterButton.get(); };
+    PageButton otm = &SipInstallmentViewController::otmButton;
+    PageButton eMandate = &SipInstallmentViewController::eMandateButton;
+    PageButton daily = &SipInstallmentViewController::dailyButton;
+    PageButton quarterly = &SipInstallmentViewController::quaterButton;
     struct Case {
         char const* why;
         bool mandateFirst;
-        std::vector<Button> taps;
+        std::vector<PageButton> taps;
         char const* words;
     } const cases[] = {
         { "OTM", false, { otm }, "You can not proceed with this bank, Please choose other bank/payment option" },
@@ -747,24 +763,62 @@ TEST_P(SipInstallmentOnAPhoneTest, aModeOrFrequencyTapMovesNothing)
         settle();
         std::map<ui::View const*, ui::Rect> before;
         framesUnder(*scroll, before);
-        for (auto const& tap : c.taps) {
-            auto* button = tap(*page);
+        for (auto tap : c.taps) {
+            auto* button = ((*page).*tap).get();
             SCOPED_TRACE(button->name);
             ASSERT_TRUE(driver.tap(button));
             settle();
             EXPECT_EQ(scroll->contentOffset().y, 0) << "the page stays at its top";
-            std::map<ui::View const*, ui::Rect> after;
-            framesUnder(*scroll, after);
-            for (auto const& [view, frame] : after) {
-                bool closesUp = button == page->dailyButton.get()
+            expectEveryFrameStays(*scroll, before, [&](ui::View const* view) {
+                return button == page->dailyButton.get()
                     && (inside(view, page->sipTopUpContainerView) || inside(view, page->paymentSectionView));
-                if (before.contains(view) && !closesUp) {
-                    EXPECT_EQ(frame.minY(), before[view].minY()) << view->name;
-                    EXPECT_EQ(frame.minX(), before[view].minX()) << view->name;
-                }
-            }
+            });
         }
         EXPECT_EQ(page->maxAmountValidationLabel->text().value_or(""), c.words);
+    }
+}
+
+// OTM or Daily with no mandate taken, the page at its top: an amount typed and Done moves nothing.
+// "You can not proceed with this bank…" stands there and Review stays grey, but with no mandate
+// it judges nothing the investor did. With the Western mandate taken, an amount over its maximum
+// brings those words whole above the bar as the keyboard goes.
+TEST_P(SipInstallmentOnAPhoneTest, anAmountTypedMovesThePageOnlyForAMandateItPasses)
+{
+    struct Case {
+        char const* why;
+        PageButton mode;
+        std::optional<int> mandate;
+        char const* amount;
+    } const cases[] = {
+        { "OTM, no mandate", &SipInstallmentViewController::otmButton, std::nullopt, "1000" },
+        { "Daily, no mandate", &SipInstallmentViewController::dailyButton, std::nullopt, "1000" },
+        { "OTM, the Western mandate under the amount", &SipInstallmentViewController::otmButton, 3, "30000" },
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto page = showPage();
+        ASSERT_TRUE(driver.tap(((*page).*c.mode).get()));
+        settle();
+        if (c.mandate)
+            chooseBank(*page, *c.mandate);
+        auto* scroll = page->scrollView.get();
+        scroll->setContentOffset({ 0, 0 });
+        settle();
+        std::map<ui::View const*, ui::Rect> before;
+        framesUnder(*scroll, before);
+        replaceText(page->investmentAmountTextField, c.amount);
+        ASSERT_TRUE(driver.dismissKeyboard());
+        settle();
+        auto* rule = page->maxAmountValidationLabel.get();
+        EXPECT_EQ(rule->text(), "You can not proceed with this bank, Please choose other bank/payment option");
+        EXPECT_FALSE(validity.lastReport()) << "Review stays grey";
+        if (c.mandate) {
+            EXPECT_GE(test::frameInWindow(*rule).minY(), test::frameInWindow(*scroll).minY() - 0.5);
+            EXPECT_LE(test::frameInWindow(*rule).maxY(), test::frameInWindow(*scroll).maxY() + 0.5) << "whole above the bar";
+            continue;
+        }
+        EXPECT_EQ(scroll->contentOffset().y, 0) << "the page stays at its top";
+        expectEveryFrameStays(*scroll, before);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/CustomViews/BluishTextButton.h"
 #include "app/CustomViews/CustomPickerView.h"
 #include "app/CustomViews/CustomTextField.h"
+#include "app/CustomViews/DarkContentLabel.h"
 #include "app/CustomViews/TurquoiseBlueTextButton.h"
 #include "app/Modules/InitiateTransaction/Common/View/SchemeListViewController.h"
 #include "app/Modules/InitiateTransaction/SIP/View/MakeSipViewController.h"
@@ -310,6 +311,89 @@ TEST_P(SipWizardOnAPhoneTest, theAmountShownAgainIsWhatEveryRuleJudges)
         ASSERT_TRUE(driver.tap(wizard->saveButton));
         settle();
         EXPECT_EQ(dict::number(Dict::parse(requestsTo("/transaction/sip/save").back().body), "installmentAmount"), std::stod(road.shown));
+    }
+}
+
+// A Save sends the instalment the page shows and accepts, or none: a frequency tap that keeps the
+// field's text judges it again, one that empties the field leaves none; a refused amount leaves
+// the last accepted one, and with none accepted (a reopened SIP's refused amount too) the body
+// has no instalment. A draft saved without one reopens with the field empty and saves none again.
+TEST_P(SipWizardOnAPhoneTest, aSaveSendsTheInstalmentThePageShowsAndAccepts)
+{
+    constexpr char const* hundreds = R"({"monMinAmt":500,"monAmtMultiples":100})";
+    auto reopened = [](double amount) {
+        return SipRequestModel::fromDict(
+            Dict { { "id", "T9" }, { "schemeCode", "S1" }, { "installmentAmount", amount }, { "frequency", "OM" }, { "folioNumber", "F1" } });
+    };
+    using Button = ui::Button* (*)(SipInstallmentViewController&);
+    Button monthly = [](SipInstallmentViewController& page) { return page.monthlyButton.get(); };
+    Button quarterly = [](SipInstallmentViewController& page) { return page.quaterButton.get(); };
+    struct Road {
+        char const* why;
+        std::optional<SipRequestModel> request;
+        std::vector<char const*> typed;
+        Button tap;
+        char const* shown;
+        char const* words;
+        std::optional<double> sent;
+    } const roads[] = {
+        { "1000, then Monthly again", std::nullopt, { "1000" }, monthly, "1000", "", 1000 },
+        { "1000, then Quarterly", std::nullopt, { "1000" }, quarterly, "", "", std::nullopt },
+        { "150 with nothing accepted before", std::nullopt, { "150" }, nullptr, "150", "Minimum amount should be ₹ 500.0", std::nullopt },
+        { "150 after 1000", std::nullopt, { "1000", "150" }, nullptr, "150", "Minimum amount should be ₹ 500.0", 1000 },
+        // A reopened SIP checks its amount without words (Review stays grey).
+        { "a reopened SIP of 150", reopened(150), {}, nullptr, "150.0", "", std::nullopt },
+        { "a reopened SIP of 1250", reopened(1250), {}, nullptr, "1250.0", "", std::nullopt },
+        { "a reopened SIP of 1200", reopened(1200), {}, nullptr, "1200.0", "", 1200 },
+    };
+    std::vector<std::shared_ptr<MakeSipViewController>> wizards;
+    auto openInstalments = [&](std::optional<SipRequestModel> request) -> SipInstallmentViewController* {
+        if (request) {
+            script("/scheme/ALL/sipenabled/false/false",
+                test::envelope(true, "OK", Dict { { "schemeList", Dict::array({ test::scheme("S1", "S1 Fund", "EQUITY") }) } }));
+            script("/schemeValidation/sip", test::envelope(true, "OK", Dict::parse(hundreds)));
+        }
+        auto wizard = showWizard(std::move(request));
+        EXPECT_TRUE(driver.tap(wizard->nextButton));
+        settle();
+        if (!wizard->viewModel->requestModel.schemeModel || !wizard->viewModel->requestModel.schemeModel->schemeCode)
+            takeScheme(*wizard, "S1", hundreds);
+        auto* instalments = &nextToInstalments(*wizard, "S1");
+        wizards.push_back(wizard);
+        return instalments;
+    };
+    auto save = [&]() {
+        script("/transaction/sip/save", test::envelope(true, "Saved", Dict { { "transactionId", "T1" } }));
+        EXPECT_TRUE(driver.tap(wizards.back()->saveButton));
+        settle();
+        return Dict::parse(requestsTo("/transaction/sip/save").back().body);
+    };
+    for (auto const& road : roads) {
+        SCOPED_TRACE(road.why);
+        auto* instalments = openInstalments(road.request);
+        auto* amount = instalments->investmentAmountTextField.get();
+        for (char const* typed : road.typed) {
+            replaceText(amount, typed);
+            ASSERT_TRUE(driver.dismissKeyboard());
+            settle();
+        }
+        if (road.tap) {
+            ASSERT_TRUE(driver.tap(road.tap(*instalments)));
+            settle();
+        }
+        EXPECT_EQ(amount->text(), road.shown);
+        EXPECT_EQ(amount->warningLabel->text().value_or(""), road.words);
+        auto body = save();
+        EXPECT_EQ(dict::number(body, "installmentAmount"), road.sent);
+        if (road.sent)
+            continue;
+        EXPECT_FALSE(body.contains("installmentAmount")) << "no key, never a null";
+        // The draft as the server keeps it, reopened.
+        auto* again = openInstalments(SipRequestModel::fromDict(body));
+        EXPECT_EQ(again->investmentAmountTextField->text(), "");
+        EXPECT_EQ(again->investmentAmountTextField->warningLabel->text().value_or(""), "");
+        EXPECT_EQ(again->amountSpellLabel->text().value_or(""), "");
+        EXPECT_FALSE(save().contains("installmentAmount"));
     }
 }
 
