@@ -20,7 +20,6 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
-#include "platform/ui/WindowLayers.h"
 #include "presenter/LocalDateTime.h"
 #include "presenter/ShownText.h"
 #include "presenter/ViewIds.h"
@@ -42,11 +41,12 @@ Outcome invalid(std::string message) { return { Status::Invalid, std::move(messa
 // The keyboard toolbar's previous or next, while that toolbar shows over the field being edited.
 Outcome moveEditing(ui::testing::Driver& driver, bool forward)
 {
-    ui::View* responder = driver.window().currentFirstResponder();
-    if (!responder || !ui::WindowLayers(driver.window()).showsKeyboardOf(responder))
+    auto* edited = driver.editedInput();
+    if (!edited)
         return done(false);
     auto& keyboard = services::KeyboardManager::shared();
-    bool moved = forward ? keyboard.goNext(*responder) : keyboard.goPrevious(*responder);
+    auto& responder = edited->inputOwner();
+    bool moved = forward ? keyboard.goNext(responder) : keyboard.goPrevious(responder);
     driver.settle();
     return done(moved);
 }
@@ -191,7 +191,8 @@ Outcome ActionRunner::run(Dict const& action)
     }
 
     // A key the page sends names no view: it goes to the field edited now, whichever input the
-    // browser still focuses; with none edited, nowhere.
+    // browser still focuses; with none edited, or its keyboard taken by an alert or a sheet,
+    // nowhere.
     bool keyToEdited = isKey(*name) && !dict::member(action, "view") && !dict::member(action, "key");
     std::optional<std::pair<size_t, size_t>> selection;
     if (!readSelection(action, selection))
@@ -199,10 +200,10 @@ Outcome ActionRunner::run(Dict const& action)
     Outcome failure;
     std::shared_ptr<ui::View> view;
     if (keyToEdited) {
-        auto* edited = driver_.window().currentFirstResponder();
-        if (!edited || !dynamic_cast<ui::TextInput*>(edited))
+        auto* edited = driver_.editedInput();
+        if (!edited)
             return { Status::Refused, "no field is being edited" };
-        view = edited->shared_from_this();
+        view = edited->inputOwner().shared_from_this();
     } else {
         view = target(action, failure);
     }
@@ -219,7 +220,7 @@ Outcome ActionRunner::run(Dict const& action)
     // Where the person put the caret or a selection, in the input the key was typed into: it
     // holds for the field edited only. A key that starts the editing types at the end, where
     // editing begins.
-    if (selection && input && input->inputOwner().isFirstResponder()) {
+    if (selection && input && input == driver_.editedInput()) {
         auto typedIn = dict::string(action, "typedIn");
         if (!typedIn || *typedIn == ids_.idOf(*view)) {
             auto const& text = input->text();
@@ -245,17 +246,8 @@ Outcome ActionRunner::run(Dict const& action)
         return done(driver_.deleteBackward(input));
     if (*name == "deleteForward")
         return done(driver_.deleteForward(input));
-    if (*name == "pressReturn") {
-        // A search bar's return key is its search key.
-        if (searchBar) {
-            if (!searchBar->isFirstResponder())
-                return done(false);
-            searchBar->pressSearch();
-            driver_.settle();
-            return done(true);
-        }
-        return field ? done(driver_.pressReturn(field)) : invalid("pressReturn needs a text field or search bar");
-    }
+    if (*name == "pressReturn")
+        return field || searchBar ? done(driver_.pressReturn(input)) : invalid("pressReturn needs a text field or search bar");
     if (*name == "tapClearButton")
         return field ? done(driver_.tapClearButton(field)) : invalid("tapClearButton needs a text field");
     if (*name == "selectRow") {

@@ -15,6 +15,7 @@
 #include "platform/ui/NavigationItem.h"
 #include "platform/ui/PickerView.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/SearchBar.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarController.h"
@@ -109,13 +110,21 @@ bool Driver::isShown(View const* view) const { return WindowLayers(window_).isSh
 
 bool Driver::isReachable(View const* view) const { return WindowLayers(window_).isReachable(view); }
 
+TextInput* Driver::editedInput() const
+{
+    View* responder = window_.currentFirstResponder();
+    auto* input = dynamic_cast<TextInput*>(responder);
+    return input && WindowLayers(window_).showsKeyboardOf(responder) ? input : nullptr;
+}
+
 bool Driver::isInputViewOfResponder(View const* view) const
 {
     if (!view)
         return false;
-    View* responder = window_.currentFirstResponder();
-    if (!WindowLayers(window_).showsKeyboardOf(responder))
+    auto* edited = editedInput();
+    if (!edited)
         return false;
+    View* responder = &edited->inputOwner();
     std::shared_ptr<View> inputView;
     std::shared_ptr<View> accessoryView;
     if (auto* field = dynamic_cast<TextField*>(responder)) {
@@ -240,7 +249,10 @@ bool Driver::tap(std::string const& key) { return tap(find(key)); }
 
 bool Driver::takesKeys(TextInput* input) const
 {
-    return input && (input->inputOwner().isFirstResponder() || isReachable(&input->inputOwner()));
+    if (!input)
+        return false;
+    // A field under an alert or a sheet is still the first responder, with no keyboard.
+    return input->inputOwner().isFirstResponder() ? input == editedInput() : isReachable(&input->inputOwner());
 }
 
 bool Driver::type(TextInput* input, std::string const& text)
@@ -299,30 +311,36 @@ bool Driver::tapClearButton(TextField* field)
     return cleared;
 }
 
-bool Driver::pressReturn(TextField* field)
+bool Driver::pressReturn(TextInput* input)
 {
-    if (!field || !field->isFirstResponder())
+    if (!input || input != editedInput())
         return false;
-    bool pressed = field->pressReturn();
+    bool pressed = true;
+    if (auto* searchBar = dynamic_cast<SearchBar*>(input))
+        searchBar->pressSearch();
+    else if (auto* field = dynamic_cast<TextField*>(input))
+        pressed = field->pressReturn();
+    else
+        return false;
     settle();
     return pressed;
 }
 
 bool Driver::dismissKeyboard()
 {
-    View* responder = window_.currentFirstResponder();
+    auto* edited = editedInput();
     // The keyboard's Done takes what a wheel shows; other ways out of a field take nothing.
-    if (auto* field = dynamic_cast<TextField*>(responder))
+    if (auto* field = dynamic_cast<TextField*>(edited))
         field->chooseWheelShown();
-    bool resigned = responder && responder->resignFirstResponder();
+    bool resigned = edited && edited->inputOwner().resignFirstResponder();
     settle();
     return resigned;
 }
 
 bool Driver::endEditing()
 {
-    View* responder = window_.currentFirstResponder();
-    bool resigned = responder && responder->resignFirstResponder();
+    auto* edited = editedInput();
+    bool resigned = edited && edited->inputOwner().resignFirstResponder();
     settle();
     return resigned;
 }

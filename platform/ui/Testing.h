@@ -99,16 +99,22 @@ public:
     /// Backspace and the forward delete key, at the caret.
     bool deleteBackward(TextInput* input);
     bool deleteForward(TextInput* input);
-    /// Whether keys may reach the input: it is being edited, or a finger could reach it.
+    /// The field (text view, search bar) the keyboard types into: the window's first responder
+    /// while its keyboard is shown. An alert or a sheet presented over it takes the keyboard
+    /// away (the field stays edited, and gets it back once that goes): then none.
+    TextInput* editedInput() const;
+    /// Whether keys may reach the input: it is the edited input, or it is not being edited and a
+    /// finger could reach it to start editing it.
     bool takesKeys(TextInput* input) const;
     /// The field's clear button.
     bool tapClearButton(TextField* field);
-    bool pressReturn(TextField* field);
-    /// The keyboard's Done: ends editing of the window's first responder, taking what its wheel
-    /// shows (ui::Wheel).
+    /// Return in the edited input: a field's return key, a search bar's search key.
+    bool pressReturn(TextInput* input);
+    /// The keyboard's Done: ends editing of the edited input, taking what its wheel shows
+    /// (ui::Wheel).
     bool dismissKeyboard();
-    /// Ends editing of the window's first responder as a tap elsewhere does (the page's Escape):
-    /// a wheel's shown row or date is not taken.
+    /// Ends editing of the edited input as a tap elsewhere does (the page's Escape): a wheel's
+    /// shown row or date is not taken.
     bool endEditing();
 
     /// Taps a row, scrolling it into view first when needed.

@@ -42,7 +42,7 @@ function noteClick(clickCount, point, key = false) {
   let aimedRevision = clickCount > 1 && lastClick ? lastClick.aimedRevision : revision;
   if (key && lastKey && at - lastKey.at < blindTypingMs) aimedRevision = Math.min(aimedRevision, lastKey.drawn);
   for (const earlier of unansweredClicks) aimedRevision = Math.min(aimedRevision, earlier.aimedRevision);
-  lastClick = { at, aimedRevision, point };
+  lastClick = { at, aimedRevision, point, key };
   // A press answers what is drawn: the keys after it start afresh.
   lastKey = key ? { at, drawn: revision } : null;
   return lastClick;
@@ -79,12 +79,20 @@ function asKey(handler) {
   asClick(1, handler, null, true);
 }
 
+// Whether a tap is on its way, or keys typed after it are: the page draws no field focused until
+// the queue drains.
+let tapOnItsWay = false;
+
+// The keys a person types, which name no view: the presenter gives them to the field being edited.
+const keyActions = new Set(["type", "paste", "clear", "deleteBackward", "deleteForward", "pressReturn"]);
+
 // Actions go one after another, in the order the person made them; the reply carries the
 // screen after the action, so the page never waits for a notification to show its effect.
 // `next` is the action, or a function that makes it when its turn comes.
 function act(next) {
   const click = clicking;
   if (click) unansweredClicks.add(click);
+  if (click && !click.key) tapOnItsWay = true;
   pendingActions++;
   actionChain = actionChain.then(async () => {
     let action = typeof next === "function" ? next() : next;
@@ -101,11 +109,15 @@ function act(next) {
       });
       const body = await response.json();
       if (body.screen && pendingActions === 1) draw({ ...body.screen, revision: body.revision });
-      if (!body.ok) setStatus(`${action.action}: ${body.message || body.status}`);
+      // A key typed where no keyboard is shown (an alert over the field, a tap that ended its
+      // editing) reaches nothing, and a phone says nothing of it.
+      const unheard = keyActions.has(action.action) && body.status === "refused" && !(body.screen && body.screen.keyboard);
+      if (!body.ok && !unheard) setStatus(`${action.action}: ${body.message || body.status}`);
     } catch (error) {
       setStatus(`${action.action} failed: ${error}`);
     } finally {
       pendingActions--;
+      if (pendingActions === 0) tapOnItsWay = false;
       if (click) unansweredClicks.delete(click);
     }
   });
@@ -715,8 +727,11 @@ function findView(id) {
   return element ? element.view : null;
 }
 
+// An alert or a sheet over the field being edited takes its keyboard away: the field stays edited
+// but no input is focused, so keys typed meanwhile reach nothing; the keyboard's return gives the
+// focus back, at the caret the input kept.
 function focusFirstResponder(screen) {
-  const id = screen.firstResponder;
+  const id = screen.keyboard ? screen.firstResponder : null;
   const element = id && elements.get(id);
   const input = element && element.querySelector(":scope > .field");
   // A picker in the keyboard's place keeps the focus while a date is typed into it.
@@ -1433,8 +1448,9 @@ document.addEventListener("keydown", (event) => {
 });
 // A key pressed while a tap is on its way, before the field it starts editing is drawn focused (a
 // caption's tap, say), goes in order to the field the app edits by then, as the keys after it do.
+// With no tap on its way and no input focused, a key reaches nothing.
 document.addEventListener("keydown", (event) => {
-  if (pendingActions === 0 || event.defaultPrevented || event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
+  if (!tapOnItsWay || event.defaultPrevented || event.ctrlKey || event.metaKey || event.altKey || event.isComposing) return;
   const active = document.activeElement;
   if (active && (active.tagName === "INPUT" || active.tagName === "TEXTAREA" || active.isContentEditable)) return;
   let action = null;

@@ -859,9 +859,11 @@ function fitFaultsInPage({ stepped = false } = {}) {
 
     // The field being typed or set shows whole above the keyboard's place and every bar: the one
     // with the page's focus, else the app's first responder while its picker (a wheel, a date
-    // line) holds the focus in the keyboard's place.
+    // line) holds the focus in the keyboard's place. Under an alert or a sheet the first
+    // responder has no keyboard, and is neither.
     const focused = document.activeElement?.closest("#screen .view");
-    const responder = [...screen.querySelectorAll(".view")].find((element) => element.view?.firstResponder
+    const keyboardShown = document.querySelector("#keyboard")?.childElementCount > 0;
+    const responder = keyboardShown && [...screen.querySelectorAll(".view")].find((element) => element.view?.firstResponder
       && element.checkVisibility({ checkOpacity: true, checkVisibilityCSS: true }) && !empty(rectOf(element)));
     const typing = focused || responder;
     if (typing && !stepped && !typing.closest('[data-type="SearchBar"]')) {

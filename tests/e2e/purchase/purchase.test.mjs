@@ -358,3 +358,65 @@ test("the same purchase fits a small phone", async () => {
   const small = await walk.stack.startApp({ name: "small", settings: pastIntroduction, screen: "320x568" });
   await buyByNetBanking(walk.browser.page, small.url, screenshotter(walk.browser.page, "purchase-small"), { width: 320, height: 568 });
 });
+
+// The Cancel alert over the amount being typed takes the keyboard away: keys typed as Cancel is
+// tapped and while the alert stands reach nothing, and nothing is said of them; NO gives the
+// amount its keyboard back, at the caret it had.
+async function keysUnderTheCancelAlert(page, url, shoot) {
+  await signIn(page, url, investor);
+  await waitForView(page, "nameLabel", 20000);
+  await floatingButton(page).click();
+  await waitForView(page, "dismissButton");
+  await row(page, "Purchase").click();
+  await waitForView(page, "folioTextField");
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="folioTextField"] input')?.value.length > 0);
+  await view(page, "proceedButton").click();
+  await buttonTitled(page, "nextButton", "Proceed");
+  await phone(page).getByText("Distributor Name: Horizon Wealth Advisors").first().waitFor();
+  await view(page, "distributorNoButton").click();
+  await view(page, "nextButton").click();
+  await buttonTitled(page, "nextButton", "Review");
+  await view(page, "listButton").click();
+  await page.waitForFunction(() => document.activeElement?.closest('#phone [data-name="searchBar"]'));
+  await page.keyboard.type("large cap", { delay: 30 });
+  const scheme = investor.schemes.find((entry) => entry.schemeType === "EQUITY");
+  await row(page, scheme.schemeName).click();
+  const amount = view(page, "amountTextField").locator("input");
+  await amount.click();
+  await page.keyboard.type("5000", { delay: 20 });
+  const amountShows = (text) => page.waitForFunction((held) => document.querySelector('#phone [data-name="amountTextField"] input')?.value === held, text);
+  await amountShows("5000");
+  await waitForEnabled(page, "nextButton");
+
+  await view(page, "cancelButton").click();
+  await page.keyboard.type("7");
+  const no = page.locator('#phone [data-name="alertAction"]').filter({ hasText: /^NO$/ }).first();
+  await no.waitFor();
+  await phone(page).getByText("Are you sure you want to cancel the Transaction?").first().waitFor();
+  await page.keyboard.type("73", { delay: 30 });
+  await page.keyboard.press("Backspace");
+  await page.waitForTimeout(500);
+  const screen = await (await fetch(new URL("/api/screen", url))).json();
+  assert.equal(screen.keyboard, null, "no keyboard under the alert");
+  assert.equal(await amount.inputValue(), "5000");
+  assert.ok(!(await page.evaluate(() => document.activeElement?.closest("#phone .field"))), "no input is focused under the alert");
+  assert.ok(!(await page.locator("#status").textContent()).includes("no field is being edited"), "nothing is said of the keys");
+  await shoot("cancel-alert");
+
+  await no.click();
+  await page.waitForFunction(() => document.activeElement?.closest('#phone [data-name="amountTextField"]'));
+  assert.equal(await amount.inputValue(), "5000");
+  await page.keyboard.type("1");
+  await amountShows("50001");
+  await page.keyboard.press("Backspace");
+  await amountShows("5000");
+  await waitForEnabled(page, "nextButton");
+  await shoot("after-no");
+}
+
+test("no key reaches the amount under the Cancel alert, at both sizes", async () => {
+  for (const [name, screen] of [["keys", undefined], ["keys-small", "320x568"]]) {
+    const app = await walk.stack.startApp({ name, settings: pastIntroduction, screen });
+    await keysUnderTheCancelAlert(walk.browser.page, app.url, screenshotter(walk.browser.page, `purchase-${name}`));
+  }
+});

@@ -6,6 +6,7 @@
 #include "platform/json/Dict.h"
 #include "platform/services/ProgressHUD.h"
 #include "platform/crypto/Base64.h"
+#include "platform/ui/ActivityViewController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DatePicker.h"
@@ -395,6 +396,77 @@ TEST_F(PresenterTest, anAlertTakesThePickerAwayUntilItIsDismissed)
 
     reply = act({ { "action", "tapAlertAction" }, { "title", "OK" } });
     EXPECT_EQ(reply["screen"]["keyboard"]["inputView"]["id"], picker);
+}
+
+// An alert or a sheet over the field being edited takes its keyboard away: every key goes nowhere
+// ("no field is being edited"), one naming the field too, and the caret stays where it was; nor
+// do Done and Escape end the editing. Once the cover goes, the keys reach the field again. A
+// wheel's field takes no key either way.
+TEST_F(PresenterTest, aKeyReachesNoFieldUnderAnAlertOrASheet)
+{
+    auto greet = [&] { ASSERT_EQ(act({ { "action", "tap" }, { "key", "greetButton" } })["status"], "done"); };
+    auto shareSheet = [&] {
+        window->rootViewController()->present(
+            std::make_shared<ui::ActivityViewController>(std::vector { ui::ActivityItem::ofText("Check out the app") }), true);
+        clock.runUntilIdle();
+    };
+    Dict const alertsCancel = { { "action", "tapAlertAction" }, { "title", "Cancel" } };
+    struct Cover {
+        char const* what;
+        char const* field;
+        std::function<void()> raise;
+        Dict dismiss;
+        char const* afterwards; // a key once the cover has gone
+    };
+    Cover const covers[] = {
+        { "the alert", "nameField", greet, alertsCancel, "done" },
+        { "the share sheet", "nameField", shareSheet, { { "action", "tap" }, { "key", "Cancel" } }, "done" },
+        { "the alert over a wheel", "planField", greet, alertsCancel, "refused" },
+    };
+    Dict const keys[] = {
+        { { "action", "type" }, { "text", "x" } },
+        { { "action", "paste" }, { "text", "xy" } },
+        { { "action", "clear" } },
+        { { "action", "deleteBackward" } },
+        { { "action", "deleteForward" } },
+        { { "action", "pressReturn" } },
+    };
+    act({ { "action", "type" }, { "key", "nameField" }, { "text", "Anne" } });
+    for (auto const& c : covers) {
+        SCOPED_TRACE(c.what);
+        auto id = idOf(c.field);
+        // What the field shows, and its caret.
+        auto shown = [&] {
+            auto current = screen();
+            auto const* field = named(current, c.field);
+            return field ? Dict { { "text", field->value("text", Dict()) }, { "selection", field->value("selection", Dict()) } } : Dict();
+        };
+        act({ { "action", "tap" }, { "view", id } });
+        auto before = shown();
+        c.raise();
+        auto covered = screen();
+        EXPECT_EQ(covered["firstResponder"], id);
+        EXPECT_TRUE(covered["keyboard"].is_null());
+        for (auto const& key : keys) {
+            SCOPED_TRACE(key.dump());
+            auto reply = act(key);
+            EXPECT_EQ(reply["status"], "refused");
+            EXPECT_EQ(reply["message"], "no field is being edited");
+            Dict toField = key;
+            toField.update({ { "view", id }, { "selection", Dict::array({ 0, 0 }) } });
+            EXPECT_EQ(act(toField)["status"], "refused") << "naming the field";
+        }
+        for (char const* ending : { "dismissKeyboard", "endEditing" })
+            EXPECT_EQ(act({ { "action", ending } })["status"], "refused") << ending;
+        EXPECT_EQ(screen()["firstResponder"], id);
+        EXPECT_EQ(shown(), before);
+
+        auto reply = act(c.dismiss);
+        ASSERT_EQ(reply["status"], "done");
+        EXPECT_EQ(reply["screen"]["keyboard"]["field"], id) << "the keyboard is back";
+        EXPECT_EQ(act({ { "action", "type" }, { "text", "x" } })["status"], c.afterwards);
+    }
+    EXPECT_EQ(dict::string(*named(screen(), "nameField"), "text"), "Annexx");
 }
 
 // The keyboard manager's bar moves the editing through the fields in reading order (the PIN and

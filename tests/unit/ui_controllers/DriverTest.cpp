@@ -2,6 +2,9 @@
 // under a presented screen; it finds views by identifier, outlet name or text.
 #include "RecordingScreen.h"
 
+#include "platform/ui/ActivityViewController.h"
+#include "platform/ui/AlertAction.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TapGestureRecognizer.h"
@@ -145,6 +148,69 @@ TEST_F(Driving, typingGoesThroughTheDelegateOneCharacterAtATime)
     EXPECT_TRUE(driver.dismissKeyboard());
     EXPECT_FALSE(driver.type(nameField, "b"));
     EXPECT_EQ(nameField->text(), "Bo");
+}
+
+// An alert, a sheet or a screen presented over the field being edited takes its keyboard away:
+// the field stays edited, every key and the keyboard's Done go nowhere, and once the cover goes
+// the keys reach the field again, at its caret.
+TEST_F(Driving, noKeyReachesAFieldUnderAnAlertOrASheet)
+{
+    struct Cover {
+        char const* what;
+        std::function<std::shared_ptr<ui::ViewController>()> make;
+        std::function<bool()> dismiss;
+    };
+    auto cover = makeScreen("Cover", log);
+    Cover const covers[] = {
+        { "an alert",
+            [] {
+                auto alert = std::make_shared<ui::AlertController>("", "Are you sure?", ui::AlertControllerStyle::Alert);
+                alert->addAction(std::make_shared<ui::AlertAction>("NO", ui::AlertActionStyle::Cancel));
+                return alert;
+            },
+            [&] { return driver.tapAlertAction("NO"); } },
+        { "the share sheet",
+            [] { return std::make_shared<ui::ActivityViewController>(std::vector { ui::ActivityItem::ofText("Check out the app") }); },
+            [&] { return driver.tap("Cancel"); } },
+        { "a full-screen screen", [&] { return cover; },
+            [&] {
+                cover->dismiss(true);
+                driver.settle();
+                return true;
+            } },
+    };
+    using Key = std::pair<char const*, std::function<bool()>>;
+    Key const keys[] = {
+        { "type", [&] { return driver.type(nameField, "x"); } },
+        { "paste", [&] { return driver.paste(nameField, "xy"); } },
+        { "clear", [&] { return driver.clear(nameField); } },
+        { "backspace", [&] { return driver.deleteBackward(nameField); } },
+        { "forward delete", [&] { return driver.deleteForward(nameField); } },
+        { "return", [&] { return driver.pressReturn(nameField); } },
+        { "Done", [&] { return driver.dismissKeyboard(); } },
+        { "Escape", [&] { return driver.endEditing(); } },
+    };
+    ASSERT_TRUE(driver.type(nameField, "Ann"));
+    nameField->setSelectedRange({ 1, 0 });
+    for (auto const& each : covers) {
+        SCOPED_TRACE(each.what);
+        screen->present(each.make(), true);
+        driver.settle();
+        EXPECT_EQ(driver.editedInput(), nullptr);
+        int editsBefore = edits;
+        for (auto const& [name, key] : keys)
+            EXPECT_FALSE(key()) << name;
+        EXPECT_TRUE(nameField->isFirstResponder()) << "still edited";
+        EXPECT_EQ(nameField->text(), "Ann");
+        EXPECT_EQ(edits, editsBefore);
+
+        ASSERT_TRUE(each.dismiss());
+        EXPECT_EQ(driver.editedInput(), nameField);
+        EXPECT_TRUE(driver.type(driver.editedInput(), "o"));
+        EXPECT_TRUE(driver.deleteBackward(driver.editedInput()));
+        EXPECT_EQ(nameField->text(), "Ann");
+        EXPECT_EQ(nameField->selectedRange().location, 1u) << "at the caret it kept";
+    }
 }
 
 TEST_F(Driving, tapRecognisersFireForPlainViewsAndOverlaysAreReadable)

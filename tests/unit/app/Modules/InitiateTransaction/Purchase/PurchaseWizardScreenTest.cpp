@@ -24,7 +24,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
+#include "app/Shell/CancelAction.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/SearchBar.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
@@ -280,6 +282,49 @@ TEST_F(PurchaseWizardScreenTest, anotherSchemeEmptiesTheAmountUntilOneIsTypedAga
         EXPECT_EQ(sent->schemeCode, "S02");
         EXPECT_EQ(sent->amount, 6000.0) << "the review shows the amount typed for this scheme";
     }
+}
+
+// The Cancel alert over the amount being typed takes the keyboard away: no key reaches the amount
+// until NO puts the alert away, and then they do. The scheme list opened over the amount takes the
+// keys in its search bar.
+TEST_F(PurchaseWizardScreenTest, noKeyReachesTheAmountUnderTheCancelAlert)
+{
+    Dict growth = dividendRules;
+    growth["isGrowth"] = true;
+    auto wizard = showWizard();
+    auto& page = chooseScheme(*wizard, "EQUITY", growth);
+    typeAmount(page, "5000");
+    ui::TextInput* amount = page.amountTextField;
+    ASSERT_EQ(driver.editedInput(), amount);
+
+    ASSERT_TRUE(driver.tap(driver.find("cancelButton")));
+    ASSERT_EQ(driver.alertMessage(), cancelTransactionMessage);
+    EXPECT_TRUE(page.amountTextField->isFirstResponder()) << "still edited, under the alert";
+    EXPECT_EQ(driver.editedInput(), nullptr);
+    EXPECT_FALSE(driver.type(amount, "7"));
+    EXPECT_FALSE(driver.type(amount, "3"));
+    EXPECT_FALSE(driver.deleteBackward(amount));
+    EXPECT_EQ(page.amountTextField->text(), "5000");
+
+    ASSERT_TRUE(driver.tapAlertAction("NO"));
+    EXPECT_EQ(page.amountTextField->text(), "5000");
+    EXPECT_TRUE(wizard->nextButton->isEnabled());
+    ASSERT_EQ(driver.editedInput(), amount) << "the keyboard is back";
+    EXPECT_TRUE(driver.type(amount, "1"));
+    EXPECT_EQ(page.amountTextField->text(), "50001");
+    EXPECT_TRUE(driver.deleteBackward(amount));
+
+    script("/scheme/ALL/purchaseenabled/false/false", test::envelope(true, "OK",
+        Dict { { "schemeList", Dict::array({ test::scheme("S01", "Alpha Fund", "EQUITY"), test::scheme("S02", "Beta Fund", "EQUITY") }) } }));
+    ASSERT_TRUE(driver.tap(page.listButton));
+    settle();
+    auto* list = dynamic_cast<SchemeListViewController*>(stack->topViewController());
+    ASSERT_NE(list, nullptr);
+    ui::TextInput* search = list->searchBar;
+    ASSERT_EQ(driver.editedInput(), search);
+    EXPECT_TRUE(driver.type(search, "beta"));
+    EXPECT_EQ(list->dataSource.value().size(), 1u);
+    EXPECT_EQ(page.amountTextField->text(), "5000");
 }
 
 TEST_F(PurchaseWizardScreenTest, reviewShowsTheCutOffNoticeByTheSchemeAndTheClock)
