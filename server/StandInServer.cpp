@@ -10,6 +10,7 @@
 #include "server/Masking.h"
 #include "server/RealtimeRoot.h"
 #include "server/Router.h"
+#include "server/FixtureYears.h"
 #include "server/ServerDay.h"
 #include "server/ServerSettings.h"
 #include "server/TokenStore.h"
@@ -161,6 +162,7 @@ struct StandInServer::Impl {
             std::stringstream text;
             text << in.rdbuf();
             value = dict::parse(text.str()).value_or(Dict());
+            fillInYears(value, day.today());
         }
         fixtures[fileName] = value;
         return value;

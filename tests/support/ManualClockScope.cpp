@@ -13,8 +13,10 @@ dispatch::Time ManualClockScope::utc(int year, unsigned month, unsigned day, int
     return time_point_cast<dispatch::Time::duration>(date + hours { hour } + minutes { minute } + std::chrono::seconds { second });
 }
 
+dispatch::Time ManualClockScope::firstInstant() { return utc(2026, 12, 1, 10); }
+
 ManualClockScope::ManualClockScope(std::string zone)
-    : ManualClockScope(utc(2026, 12, 1, 10), std::move(zone))
+    : ManualClockScope(firstInstant(), std::move(zone))
 {
 }
 

@@ -16,7 +16,7 @@ namespace test {
 /// and restores the previous clock on destruction. Time moves only through `advance`.
 class ManualClockScope {
 public:
-    /// 2026-12-01 10:00:00 UTC unless told otherwise.
+    /// `firstInstant()` unless told otherwise.
     explicit ManualClockScope(std::string zone = "UTC");
     ManualClockScope(dispatch::Time start, std::string zone);
     ~ManualClockScope();
@@ -29,6 +29,8 @@ public:
     dispatch::Time now() const;
     void setTimeZone(std::string zone);
 
+    /// Where the clock starts unless told otherwise: 2026-12-01 10:00:00 UTC.
+    static dispatch::Time firstInstant();
     /// An instant from a UTC calendar date and time.
     static dispatch::Time utc(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0);
 

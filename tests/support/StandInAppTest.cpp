@@ -10,6 +10,7 @@
 #include "platform/ui/Application.h"
 #include "server/StandInServer.h"
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ StandInAppTest::StandInAppTest(Setup setup)
     options.dataDir = folder / "server";
     options.keepAliveTimeout = setup.keepAliveTimeout;
     options.phaseTimeout = setup.phaseTimeout;
+    // The server's today is the app's, whose clock the test holds.
+    options.today = std::chrono::floor<std::chrono::days>(clock.now());
     stand = std::make_unique<server::StandInServer>(options);
     stand->start();
 

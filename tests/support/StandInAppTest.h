@@ -31,9 +31,10 @@ class AppDelegate;
 
 namespace test {
 
-/// Starts the stand-in server in a temporary folder, points the bundle's host and certificate
-/// name at it, and installs a fresh delegate (which owns the pinned session) without launching
-/// the app. Everything is put back in TearDown, before the test's own members go.
+/// Starts the stand-in server in a temporary folder, on the day of the test's clock, points the
+/// bundle's host and certificate name at it, and installs a fresh delegate (which owns the pinned
+/// session) without launching the app. Everything is put back in TearDown, before the test's own
+/// members go.
 class StandInAppTest : public ::testing::Test {
 protected:
     struct Setup {

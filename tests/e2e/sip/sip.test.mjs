@@ -277,12 +277,17 @@ async function chooseDates(page, size) {
 }
 
 const expiryWords = "Selected date is greater than OTM expiry date.";
+// A day as the page writes it ("31-Dec-2029"), as a number that orders days.
+const dayOf = (text) => {
+  const [day, month, year] = text.split("-");
+  return Number(year) * 10000 + ("JanFebMarAprMayJunJulAugSepOctNovDec".indexOf(month) / 3 + 1) * 100 + Number(day);
+};
 // A hidden line is not drawn: it says nothing.
 const expiryText = (page) =>
   page.evaluate(() => document.querySelector('#phone [data-name="otmExpiryDateValidationLabel"]')?.textContent.trim() ?? "");
 const reviewGrey = (page) => page.evaluate(() => document.querySelector('#phone [data-name="nextButton"]')?.classList.contains("swallows"));
 
-// A mandate expiring in 2029 and the default end date past it; then E-Mandate and OTM again: the
+// The Western mandate and the default end date past its expiry; then E-Mandate and OTM again: the
 // bank and the dates go with the mode, and so do the mandate's words until it is chosen again;
 // whenever they hold Review they stand whole above the bar.
 async function mandateWordsThroughAModeChange(name, screen) {
@@ -343,7 +348,7 @@ const maximumText = (page) =>
 // 1000 typed for Large Cap, Previous, Mid Cap, Next: the page shows 1000, and the Western mandate
 // (maximum 25,000) judges that amount: it covers it. A tap on OTM, the page at its top or as far
 // as OTM shows, moves nothing though "You can not proceed…" shows before a mandate is taken. The
-// default end date past the mandate's expiry (2029) holds Review, in words; an end month inside
+// default end date past the mandate's expiry holds Review, in words; an end month inside
 // it lets Review go, and the SIP is approved with 1000 for Mid Cap.
 async function keptAmountToAnApproval(name, screen) {
   const { page, shoot, size } = await openInstalments(name, screen);
@@ -391,7 +396,8 @@ async function keptAmountToAnApproval(name, screen) {
   await pickFirstOfferedMonth(page);
   await fieldFilled(page, "endDateTextField");
   const end = await view(page, "endDateTextField").locator("input").inputValue();
-  assert.ok(Number(end.slice(-4)) <= 2029, `${end} lies inside the mandate's expiry`);
+  const expires = (await view(page, "otmExpDateLabel").textContent()).trim();
+  assert.ok(dayOf(end) <= dayOf(expires), `${end} lies inside the mandate's expiry, ${expires}`);
   assert.equal(await expiryText(page), "");
   assert.equal(await maximumText(page), "");
   await page.waitForFunction(() => !document.querySelector('#phone [data-name="nextButton"]')?.classList.contains("swallows"));

@@ -26,6 +26,7 @@
 #include "tests/support/ResettingRelay.h"
 #include "tests/support/StandInAppTest.h"
 #include "tests/support/RunUntil.h"
+#include "tests/support/StandInDay.h"
 
 #include <gtest/gtest.h>
 
@@ -326,7 +327,7 @@ TEST_F(AppShellKeepAliveEdgeTest, savesReleasedByASlowRefreshAreEachAnsweredOnce
 TEST_F(AppShellIntegrationTest, aPinThatCannotBeReadOrDoesNotMatchRefusesEveryRequestAtOnce)
 {
     // Another server's certificate, as a resource of its own name.
-    server::StandInServer other(server::StandInServer::Options {});
+    server::StandInServer other(test::onTheTestDay({}));
     other.start();
     std::ofstream(folder / "another-server.cer", std::ios::binary) << std::ifstream(other.certificateDerPath(), std::ios::binary).rdbuf();
     auto& bundle = store::Bundle::main();

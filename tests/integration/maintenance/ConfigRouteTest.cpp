@@ -3,6 +3,7 @@
 #include "platform/json/Dict.h"
 #include "server/ApiPaths.h"
 #include "server/StandInServer.h"
+#include "tests/support/StandInDay.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -16,7 +17,7 @@ Dict body(httplib::Result const& result)
 
 TEST(ConfigRoute, servesTheFixtureUntilTheControlEndpointSetsTheVersion)
 {
-    server::StandInServer server({ .https = false });
+    server::StandInServer server(test::onTheTestDay({ .https = false }));
     server.start();
     httplib::Client client("127.0.0.1", server.port());
     auto path = server.paths().data("/mobile/config/details");

@@ -15,6 +15,7 @@
 #include "tests/support/RawListener.h"
 #include "tests/support/ResettingRelay.h"
 #include "tests/support/RunUntil.h"
+#include "tests/support/StandInDay.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,7 @@ struct NetIntegrationTest : ::testing::Test {
 
     static void SetUpTestSuite()
     {
-        server = std::make_unique<server::StandInServer>(server::StandInServer::Options {});
+        server = std::make_unique<server::StandInServer>(test::onTheTestDay({}));
         server->start();
         auto& router = server->router();
         router.add("GET", "/net/ping", [](server::Request const&) {
@@ -257,7 +258,7 @@ TEST_F(NetIntegrationTest, aRequestThatAsksForAFreshConnectionGetsOneThoughAKept
 
 TEST_F(NetIntegrationTest, aServerWithAnotherCertificateIsRefusedBeforeTheRequestIsSent)
 {
-    server::StandInServer other(server::StandInServer::Options {});
+    server::StandInServer other(test::onTheTestDay({}));
     other.start();
     other.router().add("GET", "/net/ping", [](server::Request const&) { return server::Response::json(200, Dict::object()); });
 
@@ -702,7 +703,7 @@ TEST_F(NetIntegrationTest, thePlainDefaultSessionReturnsBytes)
 {
     server::StandInServer::Options options;
     options.https = false;
-    server::StandInServer plain(options);
+    server::StandInServer plain(test::onTheTestDay(options));
     plain.start();
     std::string bytes("\x89PNG\r\n\x1A\n\x00\x01", 10);
     plain.router().add("GET", "/net/image", [bytes](server::Request const&) { return server::Response::text(200, bytes, "image/png"); });
@@ -742,7 +743,7 @@ TEST_F(NetIntegrationTest, theRequestsReaderRunsOnTheWorkerAndTheMainThreadGetsI
 
 TEST_F(NetIntegrationTest, aPinnedSessionFollowsNoRedirectOffItsOrigin)
 {
-    server::StandInServer other(server::StandInServer::Options {});
+    server::StandInServer other(test::onTheTestDay({}));
     other.start();
     other.router().add("POST", "/net/ping", [](server::Request const&) { return server::Response::json(200, Dict::object()); });
     other.router().add("GET", "/net/ping", [](server::Request const&) { return server::Response::json(200, Dict::object()); });

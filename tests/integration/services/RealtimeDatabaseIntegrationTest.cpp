@@ -10,6 +10,7 @@
 #include "server/StandInServer.h"
 
 #include "tests/support/RunUntil.h"
+#include "tests/support/StandInDay.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
         return std::make_unique<services::RealtimeDatabaseClient>(options);
     }
 
-    server::StandInServer server;
+    server::StandInServer server { test::onTheTestDay({}) };
     std::vector<Dict> seen;
 };
 

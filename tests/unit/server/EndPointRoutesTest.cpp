@@ -8,6 +8,7 @@
 #include "server/ServerSettings.h"
 #include "server/StandInServer.h"
 #include "server/TokenStore.h"
+#include "tests/support/StandInDay.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ bool served(server::Router const& router, std::string const& path)
 
 TEST(EndPointRoutes, everyEndpointTheAppCallsIsServedAndNoExceptionIs)
 {
-    server::StandInServer server({ .https = false });
+    server::StandInServer server(test::onTheTestDay({ .https = false }));
     ASSERT_FALSE(served(server.router(), server.paths().data("/no/such/endpoint"))) << "no route serves every path";
     for (auto const& [endPoint, path] : plenwick::RawValues<EndPointUrl>::table) {
         SCOPED_TRACE(std::string(path));
@@ -82,7 +83,7 @@ TEST(EndPointRoutes, everyEndpointTheAppCallsIsServedAndNoExceptionIs)
 // the server had no words for.
 TEST(EndPointRoutes, everyMessageTheRoutesAnswerWithIsWordedInTheFixtures)
 {
-    server::StandInServer server({ .https = false });
+    server::StandInServer server(test::onTheTestDay({ .https = false }));
     auto const credential = server::ServerSettings::load("").clientCredential;
     std::vector<Dict> const bodies { Dict::object(),
         Dict { { "folioNumber", "1029384756" }, { "folioNo", "1029384756" }, { "schemeCode", "EQ01G" }, { "id", "T1" } } };
@@ -117,7 +118,7 @@ TEST(EndPointRoutes, everyMessageTheRoutesAnswerWithIsWordedInTheFixtures)
 // A message a fixture lacks is noted and answered in words, never with its key.
 TEST(EndPointRoutes, aMessageTheFixturesLackIsNotedAndNotAnsweredWithItsKey)
 {
-    server::StandInServer server({ .https = false });
+    server::StandInServer server(test::onTheTestDay({ .https = false }));
     EXPECT_EQ(server.message("transactions.json", "noHoldings"), "No holdings were found for this scheme in the folio.");
     EXPECT_EQ(server.message("portfolio.json", "folioListMessage"), dict::string(server.fixture("portfolio.json"), "folioListMessage"));
     EXPECT_TRUE(server.missingMessages().empty());

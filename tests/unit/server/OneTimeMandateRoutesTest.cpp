@@ -46,18 +46,10 @@ Dict topUpBy(std::string const& folio, char const* sipId, char const* payoutId, 
         { "topupCapAmount", 1000000 }, { "bankDetailsForECS", otm(payoutId) } };
 }
 
-/// The options with the server's day pinned before the fixture's first expiry (P8's, 31-Dec-2029),
-/// so that what these tests judge does not change with the date they run on.
-server::StandInServer::Options beforeTheExpiries(server::StandInServer::Options options)
-{
-    options.today = std::chrono::sys_days(std::chrono::year(2027) / std::chrono::January / 15);
-    return options;
-}
-
 class OneTimeMandateRoutesTest : public RouteTest {
 protected:
     explicit OneTimeMandateRoutesTest(server::StandInServer::Options options = { .https = false })
-        : RouteTest(beforeTheExpiries(std::move(options)))
+        : RouteTest(std::move(options))
     {
     }
 
@@ -116,9 +108,9 @@ protected:
     }
 };
 
-// The fixture's P8 (a maximum of 25,000, expiring 31-Dec-2029) covers a purchase and an
-// instalment up to its maximum and a SIP that ends by its expiry; P7 covers more. A top-up is held
-// to neither.
+// The fixture's P8 (a maximum of 25,000, expiring 31 December three years on: 31-Dec-2029 on the
+// tests' day) covers a purchase and an instalment up to its maximum and a SIP that ends by its
+// expiry; P7 covers more. A top-up is held to neither.
 TEST_F(OneTimeMandateRoutesTest, aMandatePaysUpToItsMaximumAndUntilItExpires)
 {
     EXPECT_EQ(offeredMandates(demoFolio), (std::vector<std::string> { "P7", "P8" }));
@@ -141,6 +133,39 @@ TEST_F(OneTimeMandateRoutesTest, aMandatePaysUpToItsMaximumAndUntilItExpires)
         { "a top-up by P8 above its maximum of a SIP that runs past its expiry", topUp, topUpBy(demoFolio, "SIP0001", "P8", 30000), "" },
     });
 }
+
+// On whatever day the server starts, the fixture's mandates pay as on the tests' day: P8 until
+// 31 December three years on (its expiry written relative to the server's day), so a SIP by it
+// ending then is approved and one ending the next day is refused; P7 and P9 run longer.
+class MandatesOnAnyDayRoutesTest : public OneTimeMandateRoutesTest, public ::testing::WithParamInterface<StartDay> {
+protected:
+    MandatesOnAnyDayRoutesTest()
+        : OneTimeMandateRoutesTest({ .https = false, .today = GetParam().day })
+    {
+    }
+};
+
+TEST_P(MandatesOnAnyDayRoutesTest, payAsOnTheTestsDay)
+{
+    using namespace std::chrono;
+    EXPECT_EQ(offeredMandates(demoFolio), (std::vector<std::string> { "P7", "P8" }));
+    EXPECT_EQ(offeredMandates(otherFolio), std::vector<std::string> { "P9" });
+    auto const year = year_month_day(server.today()).year();
+    auto const p8Expires = server::dateText(sys_days((year + years(3)) / December / 31));
+    auto const dayAfter = server::dateText(sys_days((year + years(4)) / January / 1));
+    auto const offered = dict::array(dict::object(post("/folio/otm", { { "transactionType", "SIP" }, { "folioNo", demoFolio } }), "data"),
+        "bankList");
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(dict::string(offered[1], "omExpiryDate"), p8Expires);
+    char const* const sip = "/transaction/sip/approve";
+    expectEach({
+        { "a SIP by P8 ending the day it expires", sip, sipBy(demoFolio, otm("P8"), 1000, p8Expires.c_str()), "" },
+        { "a SIP by P8 ending the day after", sip, sipBy(demoFolio, otm("P8"), 1000, dayAfter.c_str()),
+            says("mandateExpiresFirst", "{date}", p8Expires) },
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, MandatesOnAnyDayRoutesTest, startDays, dayName);
 
 // A daily SIP is paid only by a mandate that pays as and when presented ("AWP"): P7, not P8
 // ("MNTH") nor P9 (no frequency), as the SIP page refuses them. A monthly or quarterly SIP takes

@@ -7,6 +7,7 @@
 #include "server/StandInServer.h"
 
 #include "tests/support/RawListener.h"
+#include "tests/support/StandInDay.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -39,7 +40,7 @@ constexpr auto phase = 1s;
 
 server::StandInServer::Options quick(bool https)
 {
-    return { .https = https, .phaseTimeout = phase };
+    return test::onTheTestDay({ .https = https, .phaseTimeout = phase });
 }
 
 template<class Client>

@@ -9,6 +9,7 @@
 #include "server/TokenStore.h"
 #include "server/UserStore.h"
 #include "tests/support/RawListener.h"
+#include "tests/support/StandInDay.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -85,7 +86,7 @@ protected:
         return client->Get(server.paths().data("/profile"), { { "Authorization", "bearer " + accessToken } });
     }
 
-    server::StandInServer server;
+    server::StandInServer server { test::onTheTestDay({}) };
     std::optional<httplib::Client> client;
 };
 
@@ -479,7 +480,7 @@ TEST_F(StandInServerTest, aRequestHeadHasOneDeadlineForAllOfIt)
 // to come: a client that has just connected has the read time-out for it.
 TEST(StandInServerKeepAlive, timesTheIdlingAfterAReplyNotBeforeTheFirstRequest)
 {
-    server::StandInServer server({ .https = false, .keepAliveTimeout = 200ms });
+    server::StandInServer server(test::onTheTestDay({ .https = false, .keepAliveTimeout = 200ms }));
     server.start();
     int fd = test::connectToLoopback(server.port());
     ASSERT_GE(fd, 0);
@@ -511,7 +512,7 @@ TEST(StandInServerHttps, servesWithTheCertificateItKeepsInItsDataFolder)
     fs::remove_all(folder);
     std::string firstDer;
     {
-        server::StandInServer server({ .dataDir = folder.string() });
+        server::StandInServer server(test::onTheTestDay({ .dataDir = folder.string() }));
         server.start();
         httplib::SSLClient client("localhost", server.port());
         client.set_ca_cert_path(server.certificatePemPath().c_str());
@@ -527,7 +528,7 @@ TEST(StandInServerHttps, servesWithTheCertificateItKeepsInItsDataFolder)
     ASSERT_EQ(stat((folder / "server-key.pem").c_str(), &key), 0);
     EXPECT_EQ(key.st_mode & 0777, 0600u);
 
-    server::StandInServer restarted({ .dataDir = folder.string() });
+    server::StandInServer restarted(test::onTheTestDay({ .dataDir = folder.string() }));
     std::ifstream der(restarted.certificateDerPath(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(der), {}), firstDer) << "the pinned certificate stays";
     fs::remove_all(folder);

@@ -8,12 +8,15 @@
 #include "server/routes/TransactionRouteSupport.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
 namespace {
 
 class SystematicCornerRoutesTest : public RouteTest {
 protected:
+    using RouteTest::RouteTest;
+
     Dict page(std::string const& type, std::string const& status, int pageIndex, httplib::Headers const& as)
     {
         return post("/portfolio/systematic-corner", { { "pageIndex", pageIndex }, { "type", type }, { "status", status }, { "pageLimit", 20 } },
@@ -260,21 +263,30 @@ TEST_F(SystematicCornerRoutesTest, onlyASipThatCanTakeATopUpIsOfferedOne)
     EXPECT_EQ(dict::string(post("/transaction/existing/sip/topup/approve", fixtureTopUp), "message"), server.message("sip.json", "noTopUpMandate"));
 }
 
-// A fixture plan's status is what its dates make it today: one past its end date has completed,
-// every other runs, unless the registrar ceased it or it was cancelled; only a running plan
-// offers an action.
-TEST_F(SystematicCornerRoutesTest, theFixturesStatusesAgreeWithTheirDates)
+// On whatever day the server starts, a fixture plan's status is what its dates make it and what
+// the fixture says: a running plan's end lies ahead (written relative to the server's day), so it
+// runs; one past its end date has completed; the registrar's ceasing and a cancellation stand.
+// Only a running plan offers an action.
+class FixtureStatusesRoutesTest : public SystematicCornerRoutesTest, public ::testing::WithParamInterface<StartDay> {
+protected:
+    FixtureStatusesRoutesTest()
+        : SystematicCornerRoutesTest({ .https = false, .today = GetParam().day })
+    {
+    }
+};
+
+TEST_P(FixtureStatusesRoutesTest, agreeWithTheirDatesOnAnyDay)
 {
-    std::map<std::string, std::string> statusById;
+    std::map<std::string, Dict> servedById;
     for (int index = 0;; ++index) {
         auto list = dict::array(dict::object(page("ALL", "ALL", index), "data"), "schemeOverviewDTOs");
         if (list.empty())
             break;
         for (auto const& plan : list)
-            statusById[dict::string(plan, "id").value_or("")] = dict::string(plan, "status").value_or("");
+            servedById[dict::string(plan, "id").value_or("")] = plan;
     }
     auto const plans = dict::array(server.fixture("systematicCorner.json"), "plans");
-    ASSERT_EQ(statusById.size(), plans.size());
+    ASSERT_EQ(servedById.size(), plans.size());
     int completed = 0;
     for (auto const& plan : plans) {
         auto id = dict::string(plan, "id").value_or("");
@@ -283,13 +295,15 @@ TEST_F(SystematicCornerRoutesTest, theFixturesStatusesAgreeWithTheirDates)
         ASSERT_TRUE(end);
         auto registered = dict::string(plan, "status").value_or("");
         auto expected = registered == "CEASED" || registered == "CANCELLED" ? registered : *end < server.today() ? "COMPLETED" : "ACTIVE";
-        if (registered == "COMPLETED") {
-            EXPECT_EQ(expected, registered) << "the fixture's completed plans have ended";
-        }
-        EXPECT_EQ(statusById[id], expected);
+        EXPECT_EQ(expected, registered) << "the fixture's running plans run and its completed ones have ended";
+        auto const& served = servedById[id];
+        EXPECT_EQ(dict::string(served, "status"), expected);
+        EXPECT_EQ(dict::array(served, "actions").empty(), expected != "ACTIVE");
         completed += expected == "COMPLETED";
     }
     EXPECT_GT(completed, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Days, FixtureStatusesRoutesTest, startDays, dayName);
 
 }
