@@ -93,18 +93,20 @@ async function dragWheel(page, rows) {
   await page.mouse.up();
 }
 
-async function buyByNetBanking(page, url, shoot, size) {
-  const scheme = investor.schemes.find((entry) => entry.schemeType === "EQUITY");
+// Signed in, "+" → Purchase: the first active folio is chosen as the list arrives.
+async function openPurchase(page, url) {
   await signIn(page, url, investor);
   await waitForView(page, "nameLabel", 20000);
-
   await floatingButton(page).click();
   await waitForView(page, "dismissButton");
   await row(page, "Purchase").click();
-
-  // The first active folio is chosen as the list arrives.
   await waitForView(page, "folioTextField");
   await page.waitForFunction(() => document.querySelector('#phone [data-name="folioTextField"] input')?.value.length > 0);
+}
+
+async function buyByNetBanking(page, url, shoot, size) {
+  const scheme = investor.schemes.find((entry) => entry.schemeType === "EQUITY");
+  await openPurchase(page, url);
   await shoot("folio");
   await onScreen(page, size, "folioTextField", "proceedButton", "newFolioButton", "minorButton", "homeButton");
   await view(page, "proceedButton").click();
@@ -363,13 +365,7 @@ test("the same purchase fits a small phone", async () => {
 // tapped and while the alert stands reach nothing, and nothing is said of them; NO gives the
 // amount its keyboard back, at the caret it had.
 async function keysUnderTheCancelAlert(page, url, shoot) {
-  await signIn(page, url, investor);
-  await waitForView(page, "nameLabel", 20000);
-  await floatingButton(page).click();
-  await waitForView(page, "dismissButton");
-  await row(page, "Purchase").click();
-  await waitForView(page, "folioTextField");
-  await page.waitForFunction(() => document.querySelector('#phone [data-name="folioTextField"] input')?.value.length > 0);
+  await openPurchase(page, url);
   await view(page, "proceedButton").click();
   await buttonTitled(page, "nextButton", "Proceed");
   await phone(page).getByText("Distributor Name: Horizon Wealth Advisors").first().waitFor();
