@@ -84,6 +84,11 @@ void SipInstallmentViewController::viewDidLoad()
     // The wizard hands both view models in before the page loads; without them it shows nothing.
     if (!viewModel || !paymentViewModel)
         return;
+    // The mandate's maximum judges the instalment's one accepted amount, never a copy of it.
+    paymentViewModel->instalmentAmount = [instalments = std::weak_ptr(viewModel)] {
+        auto vm = instalments.lock();
+        return vm ? vm->acceptedAmount() : std::nullopt;
+    };
     overlayWhileBusy(viewModel->activity).disposed(disposeBag);
     setUpView();
     selectBankTextField->delegate = selfAs<ui::TextFieldDelegate>();
@@ -226,10 +231,9 @@ void SipInstallmentViewController::subscribeProperties()
 {
     auto& vm = *viewModel;
     vm.validatedAmountObservable->bind(validationResult(investmentAmountTextField->warningLabel)).disposed(disposeBag);
-    // The mandate's limit is checked against the amount this text left, not the one before it.
-    vm.validatedAmountObservable
-        ->subscribe([this](ValidationResult const&) {
-            paymentViewModel->investAmount = viewModel->transferOptionModel.amount;
+    vm.validatedAmountObservable->subscribe([this](ValidationResult const&) { report(); }).disposed(disposeBag);
+    vm.acceptedAmountChanges()
+        .subscribe([this](std::optional<double> const&) {
             paymentViewModel->validateMaxAmout();
             report();
         })
@@ -353,8 +357,8 @@ void SipInstallmentViewController::monthlyOrQuarterlyTapped(bool selected, ui::B
 
 void SipInstallmentViewController::frequencyApplied()
 {
-    // The tap emptied the amount it had taken; the field keeps its text when the chosen frequency
-    // was tapped again, and a Save sends what it shows and accepts (none for an emptied field).
+    // The tap emptied what the field's text had left in `amount`: the chosen frequency tapped
+    // again keeps the text, judged again; another one emptied the field and its amount.
     viewModel->judgeShownAmount(investmentAmountTextField->text());
     report();
 }

@@ -145,7 +145,7 @@ private:
     /// The daily SIP's payment: OTM only, e-mandate disabled, no bank yet.
     void applyDailyPayment(bool daily);
     void resetField();
-    /// After a frequency tap: the request's amount follows what the field shows, judged again.
+    /// After a frequency tap: the field's text judged again under the frequency now chosen.
     void frequencyApplied();
     void openEndDateCalendar();
     void openCalenderFor(dispatch::Time minimumDate, dispatch::Time maximumDate);

@@ -70,10 +70,14 @@ void SipInstallmentViewModel::bind(Input const& input)
     auto frequencyTap = [this](rx::Observable<rx::Unit> const& taps, char const* name) {
         return taps
             .map([this, name](rx::Unit) {
+                bool another = selectedFrequency.value() != name;
                 selectedFrequency.setValue(name);
                 amount.setValue("");
                 startDate.setValue("");
                 endDate.setValue("");
+                // Another frequency empties the field: no amount accepted under the one before counts.
+                if (another)
+                    judgeAmount("", AmountJudgement::afresh);
                 return true;
             })
             .shareReplay(1);
@@ -81,13 +85,10 @@ void SipInstallmentViewModel::bind(Input const& input)
     dailyObservable = frequencyTap(input.dailyTapes, "Daily");
     monthlyObservable = frequencyTap(input.monthlyTapes, "Monthly");
     quaterlyObservable = frequencyTap(input.quaterlyTapes, "Quarterly");
-    validatedAmountObservable = rx::merge(input.amount, shownAmount_.asObservable())
-                                    .map([this](std::string const& text) {
-                                        auto [minimum, multiple] = amountValidation();
-                                        auto result = validateAmount(text, minimum, multiple, false);
-                                        spelledOut.setValue(spellOutTaken(text, result));
-                                        takeAmount(text, result);
-                                        return result;
+    auto typed = input.amount.map([](std::string const& text) { return std::pair(text, AmountJudgement::keepingAccepted); });
+    validatedAmountObservable = rx::merge(typed, shownAmount_.asObservable())
+                                    .map([this](std::pair<std::string, AmountJudgement> const& shown) {
+                                        return judgeAmount(shown.first, shown.second);
                                     })
                                     .shareReplay(1);
     endDateObservable = input.defaultEndDateTap
@@ -110,16 +111,29 @@ void SipInstallmentViewModel::bind(Input const& input)
     observerProperty();
 }
 
-void SipInstallmentViewModel::takeAmount(std::string const& text, ValidationResult const& result)
+ValidationResult SipInstallmentViewModel::judgeAmount(std::string const& text, AmountJudgement how)
 {
-    // Only a number above 0 is an instalment; anything else leaves the request's amount alone.
+    auto [minimum, multiple] = amountValidation();
+    auto result = validateAmount(text, minimum, multiple, false);
+    spelledOut.setValue(spellOutTaken(text, result));
+    // Only a number above 0 is an instalment.
     auto value = readDecimal(text);
-    if (result.isValid() && value && *value > 0) {
-        amount.setValue(text);
-        transferOptionModel.amount = *value;
-    } else {
-        amount.setValue("");
+    bool accepted = result.isValid() && value && *value > 0;
+    amount.setValue(accepted ? text : "");
+    auto kept = accepted ? value : std::nullopt;
+    if (!accepted && how == AmountJudgement::keepingAccepted && transferOptionModel.amount && passesLimits(*transferOptionModel.amount))
+        kept = transferOptionModel.amount;
+    if (kept != transferOptionModel.amount) {
+        transferOptionModel.amount = kept;
+        acceptedAmount_.onNext(kept);
     }
+    return result;
+}
+
+bool SipInstallmentViewModel::passesLimits(double value) const
+{
+    auto [minimum, multiple] = amountValidation();
+    return value > 0 && validateAmount(doubleText(value), minimum, multiple, false).isValid();
 }
 
 void SipInstallmentViewModel::observerProperty()
@@ -142,7 +156,6 @@ void SipInstallmentViewModel::updateFrequecnyType(std::string const& name)
         frequencyType = name == "Monthly" ? FrequencyType::monthly
             : name == "Quarterly"         ? FrequencyType::quarterly
                                           : FrequencyType::daily;
-        amount.setValue("0");
     } else {
         frequencyType = FrequencyType::none;
     }
@@ -150,9 +163,8 @@ void SipInstallmentViewModel::updateFrequecnyType(std::string const& name)
     endDate.setValue("");
     if (auto code = rawValue(frequencyType); !code.empty())
         transferOptionModel.frequency = std::string(code);
-    // The request takes only an amount judged under this frequency (the saved one as the page
-    // opens, the field's text after a tap), never the placeholder above: none until then.
-    transferOptionModel.amount.reset();
+    // No placeholder amount: the page judges the field's text once the tap is applied, and the
+    // accepted amount has one writer.
 }
 
 void SipInstallmentViewModel::updateStartDate(std::optional<dispatch::Time> date)
@@ -198,15 +210,12 @@ SipDateWindow SipInstallmentViewModel::capMonthTimeInterval(std::optional<Freque
 
 void SipInstallmentViewModel::updateAmountValue()
 {
-    auto [minimum, multiple] = amountValidation();
-    auto result = validateAmount(savedAmount, minimum, multiple, false);
-    spelledOut.setValue(spellOutTaken(savedAmount, result));
-    takeAmount(savedAmount, result);
+    judgeAmount(savedAmount, AmountJudgement::afresh);
 }
 
-void SipInstallmentViewModel::judgeShownAmount(std::string const& text)
+void SipInstallmentViewModel::judgeShownAmount(std::string const& text, AmountJudgement how)
 {
-    shownAmount_.onNext(text);
+    shownAmount_.onNext({ text, how });
 }
 
 SipDateWindow SipInstallmentViewModel::endDateWindow(std::optional<int> count, bool days, int step) const

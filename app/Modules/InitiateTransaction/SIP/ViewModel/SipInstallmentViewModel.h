@@ -33,7 +33,9 @@ struct SipDateWindow {
 
 /// Frequency (daily, monthly or quarterly), amount checked against the scheme's limits for that
 /// frequency, start date with its SIP day, and end date. A frequency tap clears amount and dates;
-/// a new start date clears the end date. Dates are "dd-MMM-yyyy" texts of calendar days in the
+/// a new start date clears the end date. The instalment's accepted amount has one owner,
+/// `transferOptionModel.amount`, written only by `judgeAmount`: the mandate's maximum, the Save
+/// and the approval read it there. Dates are "dd-MMM-yyyy" texts of calendar days in the
 /// device's time zone; the last end date of any SIP is 31-Dec-2040. The wizard hands over the
 /// folio, the scheme and its limits (`prepare`), and reads `transferOptionModel`.
 class SipInstallmentViewModel {
@@ -60,6 +62,15 @@ public:
     std::optional<std::string> folioNumber;
     std::optional<std::string> schemeCode;
 
+    /// How a text is judged against the amount accepted before it.
+    enum class AmountJudgement {
+        /// The page opened, or another frequency emptied the field: only this text counts.
+        afresh,
+        /// Typed, or shown again (the same frequency, Previous, another scheme): a refused or
+        /// empty text leaves the amount accepted before, while that still passes the limits.
+        keepingAccepted,
+    };
+
     /// Takes the request's folio and scheme, and the scheme's SIP limits.
     void prepare(SipRequestModel const& request, std::optional<SipSchemeValidationModel> limits);
 
@@ -79,7 +90,8 @@ public:
     rx::Variable<std::string> endDate { "" };
     rx::Variable<std::string> selectedDay { "" };
     FrequencyType frequencyType = FrequencyType::monthly;
-    /// The last amount text that passed the checks and reads as a number above 0, else empty.
+    /// The text shown while it passes the checks and reads as a number above 0, else empty:
+    /// what Review asks of the amount.
     rx::Variable<std::string> amount { "" };
     /// The amount the page opened with.
     std::string savedAmount;
@@ -89,7 +101,8 @@ public:
     /// "AWP"; (false, "") otherwise.
     std::pair<bool, std::string> nonAWPOTMBank(std::string const& otmFrequency) const;
     void bind(Input const& input);
-    /// Applies a display name: the frequency and its code; amount (the request's too) and dates cleared.
+    /// Applies a display name: the frequency and its code; dates cleared. The amount is the
+    /// tap's to judge (`judgeAmount`).
     void updateFrequecnyType(std::string const& selectedFrequency);
     /// Sets the start date and SIP day (a date), and clears the end date in any case.
     void updateStartDate(std::optional<dispatch::Time> date);
@@ -102,9 +115,16 @@ public:
     /// Checks `savedAmount` once, as the page opens, without emitting; the request keeps it only
     /// when it passes.
     void updateAmountValue();
-    /// Judges the amount the page shows again, as if typed (the page shows again under other
+    /// Judges the amount the page shows again (after a frequency tap, or shown again under other
     /// limits): `validatedAmountObservable` emits its result.
-    void judgeShownAmount(std::string const& text);
+    void judgeShownAmount(std::string const& text, AmountJudgement how = AmountJudgement::keepingAccepted);
+    /// The one writer of the accepted amount: `amount` and `spelledOut` follow the text, and
+    /// `transferOptionModel.amount` takes it when it passes (a number above 0), else as `how` says.
+    ValidationResult judgeAmount(std::string const& text, AmountJudgement how);
+    /// The accepted amount: absent until one is accepted (no amount is ever 0).
+    std::optional<double> acceptedAmount() const { return transferOptionModel.amount; }
+    /// Each change of the accepted amount.
+    rx::Observable<std::optional<double>> acceptedAmountChanges() const { return acceptedAmount_.asObservable(); }
     /// The end-date windows: from the date of the scheme's minimum number of instalments to
     /// 31-Dec-2040; both "now" without rules or a start date.
     SipDateWindow dailyEndDate() const;
@@ -127,9 +147,11 @@ private:
     void observerProperty();
     /// The end-date window for `count` instalments, each `step` of `unit` long.
     SipDateWindow endDateWindow(std::optional<int> count, bool days, int step) const;
-    void takeAmount(std::string const& text, ValidationResult const& result);
+    /// Whether `value` passes the amount checks of the frequency and scheme now chosen.
+    bool passesLimits(double value) const;
 
-    rx::PublishSubject<std::string> shownAmount_;
+    rx::PublishSubject<std::pair<std::string, AmountJudgement>> shownAmount_;
+    rx::PublishSubject<std::optional<double>> acceptedAmount_;
     rx::DisposeBag disposeBag;
 };
 

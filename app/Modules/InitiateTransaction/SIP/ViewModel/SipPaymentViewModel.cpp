@@ -26,7 +26,8 @@ void SipPaymentViewModel::prepare(SipRequestModel const& request)
     transactionType = TransactType::sip;
     folioNumber = request.folioId;
     auto const& instalments = request.transferOptionModel;
-    investAmount = instalments ? instalments->amount : std::nullopt;
+    if (!instalmentAmount)
+        investAmount = instalments ? instalments->amount : std::nullopt;
     sipStartDate = instalments ? instalments->startDate : std::nullopt;
 }
 
@@ -85,11 +86,12 @@ void SipPaymentViewModel::clearBank()
 
 void SipPaymentViewModel::validateMaxAmout()
 {
-    if (!investAmount || !bankMaxAmount) {
+    if (!bankMaxAmount) {
         maxAmountValidation.setValue(false);
         return;
     }
-    maxAmountValidation.setValue(*investAmount <= readDecimal(*bankMaxAmount).value_or(0));
+    auto amount = instalmentAmount ? instalmentAmount() : investAmount;
+    maxAmountValidation.setValue(amount.value_or(0) <= readDecimal(*bankMaxAmount).value_or(0));
 }
 
 void SipPaymentViewModel::validateExpiryDate()

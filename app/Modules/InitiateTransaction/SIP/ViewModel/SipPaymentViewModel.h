@@ -13,6 +13,7 @@
 #include "platform/rx/Subjects.h"
 #include "platform/rx/Unit.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,7 +47,11 @@ public:
     SipPaymentViewModel& operator=(SipPaymentViewModel const&) = delete;
 
     PaymentInfoModel paymentInfoModel;
+    /// The instalment amount a host writes (the standalone page's); the checks read it only while
+    /// `instalmentAmount` is unset.
     std::optional<double> investAmount;
+    /// Where the instalment page keeps its one accepted amount: the checks read it there.
+    std::function<std::optional<double>()> instalmentAmount;
     std::optional<std::string> sipStartDate;
     std::optional<std::string> sipEndDate;
     std::optional<std::string> folioNumber;
@@ -75,7 +80,8 @@ public:
     /// Empties the bank field and forgets the mandate it showed: both checks start afresh, as on
     /// a new page.
     void clearBank();
-    /// The amount against the mandate's limit ("25,000" or no limit: not covered).
+    /// The amount against the mandate's limit ("25,000" or no limit: not covered). An amount not
+    /// yet accepted is covered by any limit: the instalment's own check holds Next then.
     void validateMaxAmout();
     /// OTM only: the mandate's expiry against the start, then the end date; a date that does
     /// not read (no date chosen, no expiry) refuses nothing.

@@ -92,6 +92,44 @@ TEST(SipInstallmentRulesTest, theAmountTakesTheChosenFrequencysLimitsAndOnlyNumb
     EXPECT_EQ(results.values().back(), ValidationResult::success());
 }
 
+// The accepted amount changes only by a judged text: a refused or empty one keeps it while it
+// still passes the limits now in force; judged afresh, only the text counts. Each change is told once.
+TEST(SipInstallmentRulesTest, theAcceptedAmountChangesOnlyByAJudgedText)
+{
+    test::ManualClockScope clock;
+    using How = SipInstallmentViewModel::AmountJudgement;
+    SipInstallmentViewModel vm(SipTransferOptionModel { .frequency = "OM" });
+    vm.schemeValidationModel = rules(R"({"monMinAmt":500,"monAmtMultiples":100})");
+    Recorder<std::optional<double>> changes(vm.acceptedAmountChanges());
+    struct Step {
+        char const* text;
+        How how;
+        char const* limits;
+        std::optional<double> accepted;
+        char const* shown;
+    } const steps[] = {
+        { "150", How::keepingAccepted, nullptr, std::nullopt, "" },
+        { "1000", How::keepingAccepted, nullptr, 1000, "1000" },
+        { "150", How::keepingAccepted, nullptr, 1000, "" },
+        { "", How::keepingAccepted, nullptr, 1000, "" },
+        { "1000", How::keepingAccepted, nullptr, 1000, "1000" },
+        { "150", How::keepingAccepted, R"({"monMinAmt":1500,"monAmtMultiples":100})", std::nullopt, "" },
+        { "2000", How::keepingAccepted, nullptr, 2000, "2000" },
+        { "150", How::afresh, R"({"monMinAmt":500,"monAmtMultiples":100})", std::nullopt, "" },
+        { "0", How::afresh, nullptr, std::nullopt, "" },
+    };
+    for (auto const& step : steps) {
+        SCOPED_TRACE(step.text);
+        if (step.limits)
+            vm.schemeValidationModel = rules(step.limits);
+        vm.judgeAmount(step.text, step.how);
+        EXPECT_EQ(vm.acceptedAmount(), step.accepted);
+        EXPECT_EQ(vm.transferOptionModel.amount, step.accepted) << "the request's part is where it lives";
+        EXPECT_EQ(vm.amount.value(), step.shown) << "what Review asks of the text shown";
+    }
+    EXPECT_EQ(changes.values(), (std::vector<std::optional<double>> { 1000, std::nullopt, 2000, std::nullopt }));
+}
+
 TEST(SipInstallmentRulesTest, aSavedPartOpensWithItsFrequencyAndAmount)
 {
     test::ManualClockScope clock;

@@ -85,7 +85,8 @@ TEST(SipPaymentRulesTest, aMandateMustCoverTheAmountAndTheDates)
         { "a paisa more", 5000.01, "5000", false },
         { "grouped text is no limit", 100, "25,000", false },
         { "no limit", 100, std::nullopt, false },
-        { "no amount yet", std::nullopt, "5000", false },
+        { "no amount accepted yet: the instalment's own check holds Next", std::nullopt, "5000", true },
+        { "no amount and no limit", std::nullopt, std::nullopt, false },
     };
     for (auto const& item : cases) {
         SCOPED_TRACE(item.why);

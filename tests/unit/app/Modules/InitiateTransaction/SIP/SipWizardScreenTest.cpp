@@ -164,14 +164,17 @@ TEST_F(SipWizardScreenTest, backFromTheInstalmentPageAChangedSchemesDatesAreFetc
 
 namespace {
 
-// Two one-time mandates of the folio, both running past any SIP's end; the second covers 25,000.
-Dict twoMandates()
+// The folio's one-time mandates: the first two run past any SIP's end, the second covers 25,000;
+// the third covers 100,000 but ends in 2030.
+Dict folioMandates()
 {
     return Dict::parse(R"({"bankList":[
         {"bankName":"Harbour Bank","bankCode":"HDF","accountNumber":"501","maxAmount":"100000","omUmrn":"U1",
          "omExpiryDate":"31-Dec-2045","payoutId":"P7","otmFrequency":"MNTH"},
         {"bankName":"Western Bank","bankCode":"WCB","accountNumber":"002","maxAmount":"25000","omUmrn":"U4",
-         "omExpiryDate":"31-Dec-2045","payoutId":"P8","otmFrequency":"MNTH"}]})");
+         "omExpiryDate":"31-Dec-2045","payoutId":"P8","otmFrequency":"MNTH"},
+        {"bankName":"Coastal Bank","bankCode":"CSB","accountNumber":"770","maxAmount":"100000","omUmrn":"U6",
+         "omExpiryDate":"31-Dec-2030","payoutId":"P9","otmFrequency":"MNTH"}]})");
 }
 
 class SipWizardOnAPhoneTest : public test::OnEachPhone<SipWizardScreenTest> {
@@ -196,7 +199,7 @@ protected:
     {
         script("/nonBusinessDate?schemeCode=" + code, test::envelope(true, "OK",
             Dict::parse(R"({"currentDate":"02-Jun-2025","nonBuisnessDates":["07-Jun-2025","08-Jun-2025","14-Jun-2025","15-Jun-2025"]})")));
-        script("/folio/otm", test::envelope(true, "OK", twoMandates()));
+        script("/folio/otm", test::envelope(true, "OK", folioMandates()));
         script("/bank/list/sip", test::envelope(true, "OK", Dict::parse(R"({"bankList":[{"bankName":"Harbour Bank","bankCode":"HDF",
             "accountNumber":"501","payoutId":"E1"}]})")));
         EXPECT_TRUE(driver.tap(wizard.nextButton));
@@ -207,11 +210,18 @@ protected:
     /// OTM, the Western mandate, 16-Jun-2025 and the default end date.
     void payByWestern(SipInstallmentViewController& instalments)
     {
+        pay(instalments, 1);
+        ASSERT_EQ(instalments.selectBankTextField->text(), "Western Bank");
+        ASSERT_EQ(instalments.endDateTextField->text(), "16-Dec-2040");
+    }
+
+    /// OTM, the folio's mandate in `row`, 16-Jun-2025 and the default end date.
+    void pay(SipInstallmentViewController& instalments, int row)
+    {
         ASSERT_TRUE(driver.tap(instalments.otmButton));
         settle();
-        ASSERT_TRUE(test::choosePickerRow(driver, instalments.selectBankTextField, instalments.pickerView.get(), 1));
+        ASSERT_TRUE(test::choosePickerRow(driver, instalments.selectBankTextField, instalments.pickerView.get(), row));
         settle();
-        ASSERT_EQ(instalments.selectBankTextField->text(), "Western Bank");
         ASSERT_TRUE(driver.tap(instalments.startMonthTextField));
         settle();
         auto* navigation = dynamic_cast<ui::NavigationController*>(stack->presentedViewController());
@@ -225,7 +235,7 @@ protected:
         settle();
         ASSERT_TRUE(driver.tap(instalments.defaultEndDateButton));
         settle();
-        ASSERT_EQ(instalments.endDateTextField->text(), "16-Dec-2040");
+        ASSERT_NE(instalments.endDateTextField->text(), "");
     }
 };
 
@@ -433,6 +443,184 @@ TEST_P(SipWizardOnAPhoneTest, theTopUpIsJudgedAtOnceByTheSchemeShownAgain)
     ASSERT_TRUE(driver.dismissKeyboard());
     settle();
     EXPECT_TRUE(wizard->nextButton->isEnabled());
+}
+
+// The instalment's accepted amount over every road into the page (+, a saved item, a favourite,
+// Initiate Again, Previous and Next, Previous and another scheme) and every order of the person's
+// steps, under three mandates: the mandate's words stand exactly when the accepted amount exceeds
+// its maximum or the end date passes its expiry; Review exactly when all is valid; the Save and
+// the approval carry the accepted amount, or none; with no words, typing moves nothing.
+TEST_P(SipWizardOnAPhoneTest, everyRuleReadsTheOneAcceptedAmountOnEveryRoad)
+{
+    constexpr char const* hundreds = R"({"monMinAmt":500,"monAmtMultiples":100})";
+    constexpr char const* notCovered = "You can not proceed with this bank, Please choose other bank/payment option";
+    constexpr char const* expires = "Selected date is greater than OTM expiry date.";
+    enum class Into { plus, savedItem, favourite, initiateAgain, previousNext, previousAnotherScheme };
+    struct Road {
+        char const* name;
+        Into into;
+    } const roads[] = {
+        { "+", Into::plus },
+        { "a saved item", Into::savedItem },
+        { "a favourite", Into::favourite },
+        { "Initiate Again", Into::initiateAgain },
+        { "Previous and Next", Into::previousNext },
+        { "Previous, another scheme and Next", Into::previousAnotherScheme },
+    };
+    struct Mandate {
+        int row;
+        char const* typed;
+        double maximum;
+        bool expiresEarly;
+    } const mandates[] = {
+        { 0, "1000", 100000, false },
+        { 1, "30000", 25000, false },
+        { 2, "1000", 100000, true },
+    };
+    enum class Step { typed, refused, pay, eMandate, monthly, quarterly };
+    // What the page holds at the end: the amount typed, the one it opened with, the refused 150, none.
+    enum class Left { typed, opened, refused, none };
+    struct Order {
+        char const* name;
+        std::vector<Step> steps;
+        Left accepted;
+        Left shown;
+    } const orders[] = {
+        { "the mandate, then the amount", { Step::pay, Step::typed }, Left::typed, Left::typed },
+        { "the amount, then the mandate", { Step::typed, Step::pay }, Left::typed, Left::typed },
+        { "nothing typed", { Step::pay }, Left::opened, Left::opened },
+        { "a refused amount", { Step::refused, Step::pay }, Left::opened, Left::refused },
+        { "a refused amount after an accepted one", { Step::typed, Step::refused, Step::pay }, Left::typed, Left::refused },
+        { "the mandate, then an accepted and a refused amount", { Step::pay, Step::typed, Step::refused }, Left::typed, Left::refused },
+        { "the same frequency again after a refused amount", { Step::typed, Step::refused, Step::monthly, Step::pay }, Left::typed,
+            Left::refused },
+        { "the same frequency again", { Step::pay, Step::typed, Step::monthly, Step::pay }, Left::typed, Left::typed },
+        { "another frequency", { Step::typed, Step::quarterly, Step::pay }, Left::none, Left::none },
+        { "another frequency and back", { Step::typed, Step::quarterly, Step::monthly, Step::pay }, Left::none, Left::none },
+        { "the mode changed and back", { Step::typed, Step::pay, Step::eMandate, Step::pay }, Left::typed, Left::typed },
+    };
+    auto record = [](Into into) -> std::optional<SipRequestModel> {
+        Dict saved { { "schemeCode", "S1" }, { "installmentAmount", 1000 }, { "frequency", "OM" }, { "folioNumber", "F1" },
+            { "bankDetailsForECS", Dict { { "paymentOption", "OTM" }, { "bankName", "Harbour Bank" }, { "accountNumber", "501" } } } };
+        if (into == Into::savedItem)
+            saved["id"] = "T9";
+        auto request = SipRequestModel::fromDict(saved);
+        if (request && into == Into::favourite)
+            request->isFromFavorite = true;
+        return request;
+    };
+    for (auto const& road : roads) {
+        for (auto const& order : orders) {
+            for (auto const& mandate : mandates) {
+                SCOPED_TRACE(std::string(road.name) + ", " + order.name + ", mandate " + std::to_string(mandate.row));
+                bool reopened = road.into == Into::savedItem || road.into == Into::favourite || road.into == Into::initiateAgain;
+                auto request = reopened ? record(road.into) : std::nullopt;
+                if (request) {
+                    script("/scheme/ALL/sipenabled/false/false",
+                        test::envelope(true, "OK", Dict { { "schemeList", Dict::array({ test::scheme("S1", "S1 Fund", "EQUITY") }) } }));
+                    script("/schemeValidation/sip", test::envelope(true, "OK", Dict::parse(hundreds)));
+                }
+                auto wizard = showWizard(request);
+                ASSERT_TRUE(driver.tap(wizard->nextButton));
+                settle();
+                if (!reopened)
+                    takeScheme(*wizard, "S1", hundreds);
+                auto* instalments = &nextToInstalments(*wizard, "S1");
+                auto* amount = instalments->investmentAmountTextField.get();
+                std::optional<double> opened = reopened ? std::optional(1000.0) : std::nullopt;
+                std::string openedText = reopened ? "1000.0" : "";
+                if (road.into == Into::previousNext || road.into == Into::previousAnotherScheme) {
+                    replaceText(amount, "1000");
+                    ASSERT_TRUE(driver.dismissKeyboard());
+                    settle();
+                    ASSERT_TRUE(driver.tap(wizard->previousButton));
+                    settle();
+                    auto scheme = road.into == Into::previousNext ? "S1" : "S2";
+                    takeScheme(*wizard, scheme, hundreds);
+                    instalments = &nextToInstalments(*wizard, scheme);
+                    opened = 1000;
+                    openedText = "1000";
+                }
+                ASSERT_EQ(amount->text(), openedText);
+
+                bool paid = false;
+                for (auto step : order.steps) {
+                    switch (step) {
+                    case Step::typed:
+                    case Step::refused: {
+                        // The field tapped where the person scrolled to it; from there on only words may move the page.
+                        driver.tap(amount);
+                        settle();
+                        auto before = instalments->scrollView->contentOffset();
+                        driver.clear(amount);
+                        driver.type(amount, step == Step::typed ? mandate.typed : "150");
+                        ASSERT_TRUE(driver.dismissKeyboard());
+                        settle();
+                        bool words = !instalments->maxAmountValidationLabel->text().value_or("").empty()
+                            || !instalments->otmExpiryDateValidationLabel->text().value_or("").empty();
+                        if (paid && !words) {
+                            // At rest the field shows whole with its amount in words; nothing draws the page
+                            // down to the mandate under it.
+                            EXPECT_LE(instalments->scrollView->contentOffset().y, before.y) << "no words, nothing moves";
+                        }
+                        break;
+                    }
+                    case Step::pay:
+                        pay(*instalments, mandate.row);
+                        paid = true;
+                        break;
+                    case Step::eMandate:
+                        ASSERT_TRUE(driver.tap(instalments->eMandateButton));
+                        settle();
+                        break;
+                    case Step::monthly:
+                    case Step::quarterly:
+                        ASSERT_TRUE(driver.tap(step == Step::monthly ? instalments->monthlyButton.get() : instalments->quaterButton.get()));
+                        settle();
+                        paid = false;
+                        break;
+                    }
+                }
+
+                auto accepted = order.accepted == Left::typed ? std::optional(std::stod(mandate.typed))
+                    : order.accepted == Left::opened                 ? opened
+                                                                     : std::nullopt;
+                std::string shown = order.shown == Left::typed ? mandate.typed
+                    : order.shown == Left::opened              ? openedText
+                    : order.shown == Left::refused             ? "150"
+                                                               : "";
+                EXPECT_EQ(amount->text(), shown);
+                bool exceeds = accepted && *accepted > mandate.maximum;
+                EXPECT_EQ(instalments->maxAmountValidationLabel->text().value_or(""), exceeds ? notCovered : "");
+                EXPECT_EQ(instalments->otmExpiryDateValidationLabel->text().value_or(""), mandate.expiresEarly ? expires : "");
+                bool shownAccepted = !shown.empty() && order.shown != Left::refused;
+                bool valid = shownAccepted && !exceeds && !mandate.expiresEarly;
+                EXPECT_EQ(wizard->nextButton->isEnabled(), valid) << "Review";
+                EXPECT_EQ(instalments->viewModel->acceptedAmount(), accepted);
+
+                script("/transaction/sip/save", test::envelope(true, "Saved", Dict { { "transactionId", "T1" } }));
+                ASSERT_TRUE(driver.tap(wizard->saveButton));
+                settle();
+                auto saved = Dict::parse(requestsTo("/transaction/sip/save").back().body);
+                EXPECT_EQ(dict::number(saved, "installmentAmount"), accepted) << "the Save";
+                EXPECT_EQ(saved.contains("installmentAmount"), accepted.has_value()) << "no key, never 0 or a null";
+                if (!valid)
+                    continue;
+                ASSERT_TRUE(driver.tap(wizard->nextButton));
+                settle();
+                auto* review = dynamic_cast<SipReviewViewController*>(stack->topViewController());
+                ASSERT_NE(review, nullptr);
+                ASSERT_TRUE(driver.tap(review->submitButton));
+                settle();
+                script("/transaction/sip/approve", test::envelope(true, "ok", Dict::parse(R"({"srnNo":"SRN9","transactionId":"A1"})")));
+                ASSERT_TRUE(driver.tap("agreeButton"));
+                settle();
+                auto approved = Dict::parse(requestsTo("/transaction/sip/approve").back().body);
+                EXPECT_EQ(dict::number(approved, "installmentAmount"), accepted) << "the approval";
+                EXPECT_EQ(approved["bankDetailsForECS"]["paymentOption"], "OTM");
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SipWizardOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
