@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { pickFirstOfferedMonth } from "../planSteps.mjs";
 import {
-  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrollOver, scrollToEnd, serverLog, signIn, startWalk, typeInto, view,
+  boxOnScreen, inSight, pastIntroduction, readFixture, screenshotter, scrolledRow, scrollOver, scrollToEnd, serverLog, signIn, startWalk, typeInto, view,
   waitForView, wheelOver,
 } from "../support.mjs";
 
@@ -483,4 +483,84 @@ async function typedAmountStaysAndIsSaved(name, screen) {
 test("an amount typed with no mandate moves nothing, and a Save sends the amount the page accepts, on either phone", async () => {
   await typedAmountStaysAndIsSaved("sip-typed-amount", undefined);
   await typedAmountStaysAndIsSaved("sip-typed-amount-320x568", "320x568");
+});
+
+// A monthly SIP of 1000 saved from its instalment page, reopened from Saved Items (Edit, Next,
+// Next) in a new session: the page shows the saved 1000, Harbour Bank's mandate (maximum 100,000)
+// covers it with no words, and the SIP goes through Review and the terms to its confirmation,
+// approved with 1000 by the one-time mandate.
+async function savedSipPaidByItsMandate(name, screen) {
+  const { page, shoot, size } = await openInstalments(name, screen);
+  const scheme = investor.schemes.find((entry) => entry.schemeCode.endsWith("G") && entry.enabled.includes("sip"));
+  await typeInto(page, "investmentAmountTextField", "1000");
+  await phone(page).getByText("Done", { exact: true }).first().click();
+  const saves = async () => (await serverLog(walk.stack.server)).filter((request) => request.path.endsWith("/transaction/sip/save"));
+  const count = (await saves()).length;
+  await view(page, "saveButton").click();
+  for (let turn = 0; turn < 50 && (await saves()).length === count; turn += 1) await page.waitForTimeout(100);
+  assert.equal(JSON.parse((await saves()).at(-1).body).installmentAmount, 1000);
+  await shoot("saved");
+
+  const again = await walk.stack.startApp({ name: `${name}-reopened`, settings: pastIntroduction, screen });
+  await signIn(page, again.url, investor);
+  await waitForView(page, "savedItemsTile", 20000);
+  await view(page, "savedItemsTile").click();
+  // The newest save leads the unfinished transactions (cells are placed by position, not in
+  // document order).
+  const sips = page.locator('#phone [data-type="TableViewCell"]').filter({ hasText: scheme.schemeName }).filter({ hasText: /SIP/ });
+  // On a small phone the drafted folios fill the screen: the list is scrolled to the first save.
+  await scrolledRow(page, scheme.schemeName);
+  await assert.doesNotReject(sips.first().waitFor());
+  let saved = sips.first();
+  for (const each of await sips.all()) if ((await each.boundingBox()).y < (await saved.boundingBox()).y) saved = each;
+  await shoot("listed");
+  await saved.locator('[data-name="editButton"]').click();
+  // The folio, as the flow shows it first.
+  await waitForView(page, "proceedButton");
+  await fieldFilled(page, "folioTextField");
+  await shoot("folio");
+  await view(page, "proceedButton").click();
+  await buttonTitled(page, "nextButton", "Proceed");
+  await view(page, "nextButton").click();
+  await buttonTitled(page, "nextButton", "Next");
+  await view(page, "nextButton").click();
+  await buttonTitled(page, "nextButton", "Review");
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="investmentAmountTextField"] input')?.value === "1000.0");
+  await shoot("reopened");
+
+  await page.waitForFunction(() => document.querySelector('#phone [data-name="otmButton"]')?.classList.contains("touchable"));
+  await reach(page, size, "otmButton");
+  await view(page, "otmButton").click();
+  await chooseMandate(page, size, "Harbour Bank");
+  await page.waitForTimeout(300);
+  assert.equal(await maximumText(page), "", "Harbour Bank's mandate covers the saved 1000");
+  await chooseDates(page, size);
+  assert.equal(await maximumText(page), "");
+  assert.equal(await expiryText(page), "");
+  await page.waitForFunction(() => !document.querySelector('#phone [data-name="nextButton"]')?.classList.contains("swallows"));
+  await reach(page, size, "otmExpDateLabel");
+  await shoot("paid-by-the-mandate");
+
+  await view(page, "nextButton").click();
+  await waitForView(page, "submitButton");
+  await shoot("review");
+  await view(page, "submitButton").click();
+  await waitForView(page, "agreeButton");
+  await view(page, "agreeButton").click();
+  await waitForView(page, "srnNumber", 20000);
+  await assert.doesNotReject(phone(page).getByText("₹  1000.0").first().waitFor());
+  await shoot("approved");
+  registered += 1;
+  const approvals = (await serverLog(walk.stack.server)).filter((request) => request.path.endsWith("/transaction/sip/approve"));
+  const sent = JSON.parse(approvals.at(-1).body);
+  assert.equal(sent.installmentAmount, 1000);
+  assert.equal(sent.bankDetailsForECS.paymentOption, "OTM");
+  assert.equal(sent.bankDetailsForECS.bankName, "Harbour Bank");
+  await view(page, "okButton").click();
+  await waitForView(page, "nameLabel", 20000);
+}
+
+test("a SIP saved and reopened from Saved Items is paid by its mandate to an approval, on either phone", async () => {
+  await savedSipPaidByItsMandate("sip-saved-reopened", undefined);
+  await savedSipPaidByItsMandate("sip-saved-reopened-320x568", "320x568");
 });

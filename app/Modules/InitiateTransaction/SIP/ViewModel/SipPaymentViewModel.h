@@ -28,8 +28,9 @@ struct SipRequestModel;
 
 /// Owns the request's payment part. Every SIP opens with the e-mandate ("EC"). A mode tap
 /// clears the bank field and the mandate with it; a chosen bank writes its details into the payment part and runs the
-/// mandate checks. The page writes `investAmount`, `sipStartDate` and `sipEndDate`; the SIP
-/// wizard hands over the folio and its own amount and start date (`prepare`).
+/// mandate checks. The instalment page points `instalmentAmount` at its one accepted amount and
+/// writes `sipStartDate` and `sipEndDate`; the SIP wizard hands over the folio and its start date
+/// (`prepare`), and its amount only to a page with no instalment part of its own.
 class SipPaymentViewModel {
 public:
     /// The requests out, for the overlay.
