@@ -85,6 +85,7 @@ for (const screen of ["375x812", "320x568"]) {
     await view(page, "loginButton").click();
     await toastFits(page, "Invalid user ID or password.");
     await shoot("login-refused");
+    await page.locator('#phone [data-identifier="toast"]').waitFor({ state: "detached", timeout: 15000 });
     await typeInto(page, "passwordTextField", investor.password);
     await shoot("login");
     const start = (await serverLog(walk.stack.server)).length;
