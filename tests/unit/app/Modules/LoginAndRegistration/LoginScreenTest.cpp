@@ -455,6 +455,15 @@ TEST_F(LoginScreenTest, thePasswordCanBeShown)
     ASSERT_TRUE(driver.tap(toggle));
     EXPECT_TRUE(screen->passwordTextField->isSecureTextEntry);
     EXPECT_FALSE(toggle->isSelected());
+
+    // Shown, the password edited again keeps its text: a key goes in at the caret.
+    typeInto(screen->passwordTextField, "Demo@123");
+    ASSERT_TRUE(driver.endEditing());
+    ASSERT_TRUE(driver.tap(toggle));
+    ASSERT_TRUE(driver.tap(screen->passwordTextField));
+    ASSERT_TRUE(driver.type(screen->passwordTextField, "4"));
+    EXPECT_EQ(screen->passwordTextField->text(), "Demo@1234");
+    EXPECT_EQ(screen->passwordTextField->selectedRange(), (ui::Range { 9, 0 }));
 }
 
 TEST_F(LoginScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)
