@@ -45,7 +45,7 @@ public:
 /// delegate's didBeginEditing; end fires EditingDidEnd, then didEndEditing.
 ///
 /// As on a phone, a secure field that begins editing with text in it drops that text at the first
-/// key typed (Backspace included): the key replaces the whole text, wherever the caret is. A field
+/// key (Backspace and a paste too): it replaces the whole text, wherever the caret is. A field
 /// whose text is shown (secure entry off when the key comes) keeps its text and caret.
 class TextField : public Control, public TextInput {
 public:
