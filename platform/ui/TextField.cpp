@@ -242,6 +242,7 @@ void TextField::didBecomeFirstResponder()
     if (clearsOnBeginEditing)
         setText({});
     editingBegan();
+    editedAgainSecure_ = isSecureTextEntry && !text_.empty();
     setNeedsLayout();
     auto self = weak_from_this();
     sendActions(ControlEvent::EditingDidBegin);
@@ -310,6 +311,12 @@ bool TextField::handleTap(int, std::optional<Point>)
     return becomeFirstResponder();
 }
 
+bool TextField::keyReplacesText() const
+{
+    // A key typed into a field not edited begins its editing again.
+    return isSecureTextEntry && !text_.empty() && (!isEditing_ || editedAgainSecure_);
+}
+
 bool TextField::replaceCharacters(Range range, std::string const& replacement)
 {
     if (!isEditing_ && !becomeFirstResponder())
@@ -321,9 +328,13 @@ bool TextField::replaceCharacters(Range range, std::string const& replacement)
         // A delegate may take the keystroke by its own route (a PIN box writes its one
         // character and moves on) and answer false: the keystroke was still taken.
         auto writes = textWrites_;
-        if (!keep->shouldChangeCharactersIn(*this, range, replacement))
-            return textWrites_ != writes;
+        if (!keep->shouldChangeCharactersIn(*this, range, replacement)) {
+            bool taken = textWrites_ != writes;
+            editedAgainSecure_ = editedAgainSecure_ && !taken;
+            return taken;
+        }
     }
+    editedAgainSecure_ = false;
     std::string edited = text_;
     edited.replace(range.location, range.length, replacement);
     setText(std::move(edited));

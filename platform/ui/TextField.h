@@ -43,6 +43,10 @@ public:
 ///
 /// Editing begins and ends with the first responder: begin fires EditingDidBegin, then the
 /// delegate's didBeginEditing; end fires EditingDidEnd, then didEndEditing.
+///
+/// As on a phone, a secure field that begins editing with text in it drops that text at the first
+/// key (Backspace and a paste too): it replaces the whole text, wherever the caret is. A field
+/// whose text is shown (secure entry off when the key comes) keeps its text and caret.
 class TextField : public Control, public TextInput {
 public:
     TextField();
@@ -143,6 +147,7 @@ protected:
     bool shouldBecomeFirstResponder() override;
     void didBecomeFirstResponder() override;
     void didResignFirstResponder() override;
+    bool keyReplacesText() const override;
 
 private:
     std::shared_ptr<TextFieldDelegate> lockedDelegate() const { return delegate.lock(); }
@@ -157,6 +162,7 @@ private:
     std::shared_ptr<View> leftView_;
     std::shared_ptr<View> rightView_;
     bool isEditing_ = false;
+    bool editedAgainSecure_ = false; // began editing secure with text, and no key taken since
 };
 
 }

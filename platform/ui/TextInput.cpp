@@ -36,15 +36,13 @@ void TextInput::editWasApplied(Range range, std::string const& replacement)
 
 void TextInput::editingBegan() { selected_ = { text().size(), 0 }; }
 
-namespace {
-
-// Where a key goes: the selection while the input is edited; else the end, where the editing
-// the key starts will begin.
-Range keyRange(TextInput const& input)
+// The selection while the input is edited; else the end, where the editing the key starts will
+// begin; the whole text where the owner has its next key replace it.
+Range TextInput::keyRange() const
 {
-    return input.inputOwner().isFirstResponder() ? input.selectedRange() : Range { input.text().size(), 0 };
-}
-
+    if (keyReplacesText())
+        return { 0, text().size() };
+    return owner_.isFirstResponder() ? selected_ : Range { text().size(), 0 };
 }
 
 bool TextInput::typeText(std::string const& text)
@@ -54,7 +52,7 @@ bool TextInput::typeText(std::string const& text)
     auto self = owner_.weak_from_this();
     bool owned = !self.expired();
     for (auto character : detail::characters(text)) {
-        changed = replaceCharacters(keyRange(*this), std::string(character)) || changed;
+        changed = replaceCharacters(keyRange(), std::string(character)) || changed;
         if (owned && self.expired())
             break;
     }
@@ -63,7 +61,7 @@ bool TextInput::typeText(std::string const& text)
 
 bool TextInput::deleteBackward()
 {
-    auto at = keyRange(*this);
+    auto at = keyRange();
     if (at.length > 0)
         return replaceCharacters(at, {});
     if (at.location == 0)
@@ -74,7 +72,7 @@ bool TextInput::deleteBackward()
 
 bool TextInput::deleteForward()
 {
-    auto at = keyRange(*this);
+    auto at = keyRange();
     if (at.length > 0)
         return replaceCharacters(at, {});
     if (at.location >= text().size())

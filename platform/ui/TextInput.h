@@ -20,7 +20,8 @@ class View;
 /// what was put in; after a refused one the selection stays. Text set in code puts the caret at
 /// its end, as on the platform; the same text set again leaves it. Editing begins with the caret
 /// at the end, however it begins (a tap, previous or next, code): a caret an earlier editing left
-/// mid-text is not where the person now types.
+/// mid-text is not where the person now types. An owner may have its next key replace the whole
+/// text wherever the caret is (a secure field edited again: TextField).
 class TextInput {
 public:
     virtual ~TextInput();
@@ -37,7 +38,7 @@ public:
     /// Types `text` one character at a time at the caret, each through the delegate's filter.
     bool typeText(std::string const& text);
     /// A paste: one edit over the selection, taken or refused whole.
-    bool paste(std::string const& text) { return replaceCharacters(selected_, text); }
+    bool paste(std::string const& text) { return replaceCharacters(keyRange(), text); }
     /// Backspace: the selection, else the character before the caret.
     bool deleteBackward();
     /// The forward delete key: the selection, else the character after the caret.
@@ -55,8 +56,13 @@ protected:
     /// The owner became first responder: the caret goes after the last character. Called before
     /// the delegate hears of it, so a delegate may still place it elsewhere.
     void editingBegan();
+    /// Whether the next key replaces the whole text, wherever the caret is.
+    virtual bool keyReplacesText() const { return false; }
 
 private:
+    /// Where a key goes.
+    Range keyRange() const;
+
     View& owner_;
     Range selected_;
 };

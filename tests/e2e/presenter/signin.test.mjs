@@ -1,13 +1,13 @@
 // A person signs in as the demo investor in the browser, both ways, against the stand-in
-// server, on a tall and a small phone: password and OTP, then a PIN, and the PIN with its OTP
-// when the app opens again; login OTP and PAN, then Skip.
+// server, on a tall and a small phone: a wrong password, then the right one retyped, the OTP and
+// a PIN, and the PIN with its OTP when the app opens again; login OTP and PAN, then Skip.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 import {
-  boxOnScreen, doubleClick, inSight, pastIntroduction, readFixture, screenshotter, serverLog, sourceDir, startApp, startWalk, stopProcess, view,
-  waitForDrawn, waitForView,
+  boxOnScreen, doubleClick, inSight, pastIntroduction, readFixture, screenshotter, serverLog, sourceDir, startApp, startWalk, stopProcess,
+  toastFits, view, waitForDrawn, waitForView,
 } from "../support.mjs";
 
 const investor = readFixture("investor");
@@ -79,6 +79,13 @@ for (const screen of ["375x812", "320x568"]) {
     await openLogin(page, app);
 
     await typeInto(page, "userNameTextField", investor.userId);
+    // A wrong password first: refused, then Password tapped and the right one typed, which takes
+    // the wrong one's place (typeInto waits for the field to hold as many dots as typed).
+    await typeInto(page, "passwordTextField", "Wrong@12");
+    await view(page, "loginButton").click();
+    await toastFits(page, "Invalid user ID or password.");
+    await shoot("login-refused");
+    await page.locator('#phone [data-identifier="toast"]').waitFor({ state: "detached", timeout: 15000 });
     await typeInto(page, "passwordTextField", investor.password);
     await shoot("login");
     const start = (await serverLog(walk.stack.server)).length;

@@ -234,7 +234,9 @@ async function walkProfile(name, screen, password, changed) {
   const [text, next] = [await boxOnScreen(page, rule), await boxOnScreen(page, caption)];
   assert.ok(text && next && text.y + text.height <= next.y + 0.5, `the rule ends above "New password": ${JSON.stringify({ text, next })}`);
   await shoot("password-rule");
-  await typeInto(page, "oldPasswordTextField", password.slice(7));
+  // Edited again, the secure field drops what it held at the first key: the old password is
+  // typed whole.
+  await typeInto(page, "oldPasswordTextField", password);
   await typeInto(page, "confirmPasswordTextField", changed);
   await shoot("password");
   await view(page, "changePasswordButton").click();

@@ -232,6 +232,24 @@ TEST_F(PresenterTest, aKeyEditsTheFieldBeingEditedAtItsCaret)
     EXPECT_EQ(driver.find<ui::TextField>("planField")->text(), plan);
 }
 
+// The page's keys meet the phone's rule for a secure field edited again: its first key replaces
+// what it held, wherever the click put the browser's caret; within that editing the keys add.
+TEST_F(PresenterTest, aSecureFieldEditedAgainStartsAfreshAtTheFirstKey)
+{
+    auto pin = idOf("pinField");
+    ui::testing::Driver driver(*window);
+    auto* field = driver.find<ui::TextField>("pinField");
+    ASSERT_NE(field, nullptr);
+    act({ { "action", "type" }, { "view", pin }, { "text", "1234" } });
+    act({ { "action", "dismissKeyboard" } });
+    act({ { "action", "tap" }, { "view", pin } });
+    auto reply = act({ { "action", "type" }, { "typedIn", pin }, { "selection", Dict::array({ 1, 1 }) }, { "text", "5" } });
+    EXPECT_EQ(reply["status"], "done");
+    EXPECT_EQ(field->text(), "5");
+    act({ { "action", "type" }, { "typedIn", pin }, { "text", "6" } });
+    EXPECT_EQ(field->text(), "56");
+}
+
 // Editing begins with the caret at the end of the text, wherever an earlier editing left it: by
 // a tap (the page's click on a field not yet edited), by the keyboard bar's previous or next, and
 // by a key that starts the editing, whatever selection it carries. Within the editing, the caret

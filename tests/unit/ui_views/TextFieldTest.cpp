@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,102 @@ TEST(TextField, editingBeginsWithTheCaretAtTheEnd)
             EXPECT_EQ(input->text(), "dZemoQ");
         }
     }
+}
+
+// As on a phone, a secure field that begins editing again with text in it drops that text at the
+// first key (Backspace and a paste too), wherever the caret was put, so a password retyped is not
+// added to dots the person cannot read. A field whose text is shown (secure entry off as the key
+// comes) keeps its text and caret, and a field never left keeps adding at the caret. Each case:
+// "Old@1234" typed, the editing maybe ended and begun again, a key, then "!".
+TEST(TextField, aSecureFieldEditedAgainStartsAfreshAtItsFirstKey)
+{
+    enum class Again { NeverLeft, Tapped, TypedInto };
+    enum class Shown { Never, BeforeTheTap, WhileEdited };
+    enum class Key { Type, Paste, Backspace };
+    struct Case {
+        char const* why;
+        Again again;
+        Shown shown;
+        std::optional<ui::Range> caret;
+        Key key;
+        std::string typed;
+        std::string text;
+        ui::Range caretAfter;
+    };
+    Case const cases[] = {
+        { "tapped again: the first key replaces the text", Again::Tapped, Shown::Never, {}, Key::Type, "N", "N!", { 2, 0 } },
+        { "tapped again with the caret put mid-text", Again::Tapped, Shown::Never, ui::Range { 2, 0 }, Key::Type, "N", "N!", { 2, 0 } },
+        { "tapped again: Backspace empties it", Again::Tapped, Shown::Never, {}, Key::Backspace, "", "!", { 1, 0 } },
+        { "tapped again: a paste replaces the text", Again::Tapped, Shown::Never, {}, Key::Paste, "New@5", "New@5!", { 6, 0 } },
+        { "a key typed into it begins the editing again", Again::TypedInto, Shown::Never, {}, Key::Type, "N", "N!", { 2, 0 } },
+        { "shown before the tap: typed at the caret", Again::Tapped, Shown::BeforeTheTap, ui::Range { 3, 0 }, Key::Type, "N", "OldN!@1234",
+            { 5, 0 } },
+        { "shown while edited: typed at the caret", Again::Tapped, Shown::WhileEdited, ui::Range { 3, 0 }, Key::Type, "N", "OldN!@1234",
+            { 5, 0 } },
+        { "shown while edited: Backspace takes one", Again::Tapped, Shown::WhileEdited, {}, Key::Backspace, "", "Old@123!", { 8, 0 } },
+        { "never left: a key adds at the caret", Again::NeverLeft, Shown::Never, ui::Range { 3, 0 }, Key::Type, "N", "OldN!@1234",
+            { 5, 0 } },
+        { "never left: Backspace takes one", Again::NeverLeft, Shown::Never, {}, Key::Backspace, "", "Old@123!", { 8, 0 } },
+    };
+    struct Ranges : ui::TextFieldDelegate {
+        bool shouldChangeCharactersIn(TextField&, ui::Range range, std::string const&) override
+        {
+            asked.push_back(range);
+            return true;
+        }
+        std::vector<ui::Range> asked;
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.why);
+        Form form;
+        auto field = form.field("password");
+        field->isSecureTextEntry = true;
+        ASSERT_TRUE(field->handleTap());
+        ASSERT_TRUE(field->typeText("Old@1234"));
+        auto ranges = std::make_shared<Ranges>();
+        field->delegate = ranges;
+        if (c.again != Again::NeverLeft)
+            field->resignFirstResponder();
+        if (c.shown == Shown::BeforeTheTap)
+            field->isSecureTextEntry = false;
+        if (c.again == Again::Tapped) {
+            ASSERT_TRUE(field->handleTap());
+        }
+        if (c.shown == Shown::WhileEdited)
+            field->isSecureTextEntry = false;
+        if (c.caret)
+            field->setSelectedRange(*c.caret);
+        switch (c.key) {
+        case Key::Type:
+            EXPECT_TRUE(field->typeText(c.typed));
+            break;
+        case Key::Paste:
+            EXPECT_TRUE(field->paste(c.typed));
+            break;
+        case Key::Backspace:
+            EXPECT_TRUE(field->deleteBackward());
+            break;
+        }
+        EXPECT_TRUE(field->typeText("!"));
+        EXPECT_EQ(field->text(), c.text);
+        EXPECT_EQ(field->selectedRange(), c.caretAfter);
+        bool replaced = c.text.find("Old") == std::string::npos;
+        ASSERT_FALSE(ranges->asked.empty());
+        EXPECT_EQ(ranges->asked.front() == (ui::Range { 0, 8 }), replaced) << "the delegate judges the whole text replaced";
+    }
+
+    // A key the keyboard lacks replaces nothing: the next one still starts afresh.
+    Form form;
+    auto pin = form.field("pin");
+    pin->isSecureTextEntry = true;
+    pin->keyboardType = ui::KeyboardType::NumberPad;
+    pin->typeText("48");
+    pin->resignFirstResponder();
+    ASSERT_TRUE(pin->handleTap());
+    EXPECT_FALSE(pin->typeText("x"));
+    EXPECT_EQ(pin->text(), "48");
+    EXPECT_TRUE(pin->typeText("5"));
+    EXPECT_EQ(pin->text(), "5");
 }
 
 // A wheel's field (a date picker, a list's picker, a picker of its own kind) is written from the

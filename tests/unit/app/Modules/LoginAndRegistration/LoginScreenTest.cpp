@@ -245,6 +245,34 @@ TEST_F(LoginScreenTest, aPasswordSignInOpensTheOtpScreenWithTheReplysLinkAndMess
     EXPECT_EQ(otp->delegate.lock().get(), static_cast<OTPSuccessProtocol*>(screen.get()));
 }
 
+// After a refusal the person taps Password and types the right one: as on a phone, the secure
+// field edited again starts afresh at the first key, so the second attempt sends that password
+// alone and signs in.
+TEST_F(LoginScreenTest, aPasswordRetypedAfterARefusalSignsIn)
+{
+    script("/investor/first/login", test::envelope(false, "Invalid user ID or password."));
+    script("/investor/first/login",
+        test::envelope(true, "Success", Dict { { "secretLink", "S1" }, { "message", "OTP sent to your mobile" }, { "userName", "x" } }));
+    typeInto(screen->userNameTextField, "demo.investor");
+    ASSERT_TRUE(driver.tap(screen->passwordTextField));
+    ASSERT_TRUE(driver.type(screen->passwordTextField, "Wrong@12"));
+    ASSERT_TRUE(driver.tap(screen->loginButton));
+    settle();
+    EXPECT_TRUE(driver.isTextShown("Invalid user ID or password."));
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+
+    ASSERT_TRUE(driver.tap(screen->passwordTextField));
+    ASSERT_TRUE(driver.type(screen->passwordTextField, "Demo@1234"));
+    EXPECT_EQ(screen->passwordTextField->text(), "Demo@1234");
+    ASSERT_TRUE(driver.tap(screen->loginButton));
+    settle();
+    auto sent = requestsTo("/investor/first/login");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(key.decrypt(test::formFields(sent[0].body)["password"]), "Wrong@12");
+    EXPECT_EQ(key.decrypt(test::formFields(sent[1].body)["password"]), "Demo@1234");
+    EXPECT_NE(dynamic_cast<OTPViewController*>(screen->presentedViewController()), nullptr);
+}
+
 // Correcting the user ID while the OTP is on its way, the investor keeps every key typed there.
 TEST_F(LoginScreenTest, aLateOtpLeavesTheUserIdBeingCorrected)
 {
@@ -427,6 +455,15 @@ TEST_F(LoginScreenTest, thePasswordCanBeShown)
     ASSERT_TRUE(driver.tap(toggle));
     EXPECT_TRUE(screen->passwordTextField->isSecureTextEntry);
     EXPECT_FALSE(toggle->isSelected());
+
+    // Shown, the password edited again keeps its text: a key goes in at the caret.
+    typeInto(screen->passwordTextField, "Demo@123");
+    ASSERT_TRUE(driver.endEditing());
+    ASSERT_TRUE(driver.tap(toggle));
+    ASSERT_TRUE(driver.tap(screen->passwordTextField));
+    ASSERT_TRUE(driver.type(screen->passwordTextField, "4"));
+    EXPECT_EQ(screen->passwordTextField->text(), "Demo@1234");
+    EXPECT_EQ(screen->passwordTextField->selectedRange(), (ui::Range { 9, 0 }));
 }
 
 TEST_F(LoginScreenTest, aConnectionThatFailsIsToldLikeAnyOtherFailure)

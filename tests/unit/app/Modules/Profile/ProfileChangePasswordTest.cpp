@@ -115,6 +115,39 @@ TEST_F(ProfileChangePasswordTest, anAcceptedChangeReturnsToTheRootAndSignsOut)
     EXPECT_TRUE(weak.expired());
 }
 
+// The new password and its confirmation retyped after a mismatch hold what was typed the second
+// time: a secure field edited again starts afresh at the first key, as on a phone, so two same
+// entries match and the change sends them.
+TEST_F(ProfileChangePasswordTest, bothNewPasswordsRetypedMatch)
+{
+    auto retype = [this](CustomTextField* field, std::string const& text) {
+        ASSERT_TRUE(app.driver.tap(field));
+        ASSERT_TRUE(app.driver.type(field, text));
+    };
+    retype(screen->oldPasswordTextField, "Oldpass1@");
+    retype(screen->newPasswordTextField, "Newpass1_");
+    retype(screen->confirmPasswordTextField, "Newpass1X");
+    EXPECT_EQ(screen->confirmPasswordTextField->warningLabel->text(), "Password mismatch");
+
+    retype(screen->newPasswordTextField, "Newpass2_");
+    retype(screen->confirmPasswordTextField, "Newpass2_");
+    EXPECT_EQ(screen->newPasswordTextField->text(), "Newpass2_");
+    EXPECT_EQ(screen->confirmPasswordTextField->text(), "Newpass2_");
+    EXPECT_EQ(screen->newPasswordTextField->warningLabel->text(), "");
+    EXPECT_EQ(screen->confirmPasswordTextField->warningLabel->text(), "");
+    EXPECT_FALSE(app.driver.isTextShown("Password mismatch"));
+    ASSERT_TRUE(screen->changePasswordButton->isEnabled());
+
+    app.shell.replies.push_back(test::envelope(true, "Your password has been changed."));
+    ASSERT_TRUE(app.driver.tap(screen->changePasswordButton));
+    app.driver.advance(1);
+    auto sent = test::requestsTo(app, EndPointUrl::changePassword);
+    ASSERT_EQ(sent.size(), 1u);
+    auto body = dict::parse(sent[0].body).value_or(Dict());
+    EXPECT_EQ(key.decrypt(dict::string(body, "oldPassword").value_or("")), "Oldpass1@");
+    EXPECT_EQ(key.decrypt(dict::string(body, "newPassword").value_or("")), "Newpass2_");
+}
+
 /// Answers each deletion with the next queued reply.
 class FakeFatcaAPI final : public FatcaAPI {
 public:
