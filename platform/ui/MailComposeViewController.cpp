@@ -58,25 +58,23 @@ std::string joined(std::vector<std::string> const& parts)
 }
 
 bool isSeparator(char c) { return c == ',' || c == ';'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 size_t separatorsIn(std::string_view text) { return static_cast<size_t>(std::ranges::count_if(text, isSeparator)); }
 
 // Whether `text` holds a character of an address: one that is neither a blank nor a separator.
 bool holdsAddressCharacters(std::string_view text)
 {
-    return std::ranges::any_of(text, [](char c) { return c != ' ' && c != '\t' && !isSeparator(c); });
+    return std::ranges::any_of(text, [](char c) { return !isBlank(c) && !isSeparator(c); });
 }
 
-// Whether an edit of `range` lands at the end of a recipient: some of its address before the
-// range, nothing but blanks from there to the next separator.
+// Whether an edit of `range` lands at the end of a recipient: nothing but blanks from there to
+// the next separator.
 bool endsARecipient(std::string_view text, Range range)
 {
-    std::string_view before = text.substr(0, range.location);
-    size_t separator = before.find_last_of(",;");
-    std::string_view recipient = separator == std::string_view::npos ? before : before.substr(separator + 1);
     std::string_view after = text.substr(range.location);
     after = after.substr(0, after.find_first_of(",;"));
-    return holdsAddressCharacters(recipient) && range.length <= after.size() && !holdsAddressCharacters(after);
+    return range.length <= after.size() && !holdsAddressCharacters(after);
 }
 
 // local@domain: one "@", a local part with no blanks nor the characters that would need quoting,
@@ -103,6 +101,16 @@ bool isEmailAddress(std::string_view address)
     return labels >= 2;
 }
 
+// "Asha Verma <asha@example.com>", as an address copied from another mail reads: the address is
+// what the angle brackets hold.
+bool isRecipientAddress(std::string_view recipient)
+{
+    size_t open = recipient.rfind('<');
+    if (recipient.ends_with('>') && open != std::string_view::npos && recipient.substr(0, open).find('>') == std::string_view::npos)
+        return isEmailAddress(recipient.substr(open + 1, recipient.size() - open - 2));
+    return isEmailAddress(recipient);
+}
+
 std::string refusalOf(std::vector<std::string> const& refused)
 {
     std::string words;
@@ -111,25 +119,26 @@ std::string refusalOf(std::vector<std::string> const& refused)
     return words + (refused.size() == 1 ? " is not a valid e-mail address." : " are not valid e-mail addresses.");
 }
 
-// The addresses typed into To: split at commas and semicolons, spaces around them dropped.
-std::vector<std::string> recipientsIn(std::string const& text)
+// What stands between the separators of To, blanks around it dropped: a recipient, or nothing.
+std::vector<std::string> partsOf(std::string_view text)
 {
-    std::vector<std::string> recipients;
-    std::string current;
-    auto keep = [&] {
-        auto first = current.find_first_not_of(" \t");
-        if (first != std::string::npos)
-            recipients.push_back(current.substr(first, current.find_last_not_of(" \t") - first + 1));
-        current.clear();
-    };
-    for (char c : text) {
-        if (c == ',' || c == ';')
-            keep();
-        else
-            current += c;
+    std::vector<std::string> parts;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = std::min(text.find_first_of(",;", start), text.size());
+        std::string_view part = text.substr(start, end - start);
+        size_t first = part.find_first_not_of(" \t");
+        parts.emplace_back(first == std::string_view::npos ? std::string_view() : part.substr(first, part.find_last_not_of(" \t") - first + 1));
+        start = end + 1;
     }
-    keep();
-    return recipients;
+    return parts;
+}
+
+// The addresses typed into To.
+std::vector<std::string> recipientsIn(std::string_view text)
+{
+    auto parts = partsOf(text);
+    std::erase_if(parts, [](std::string const& part) { return part.empty(); });
+    return parts;
 }
 
 }
@@ -163,13 +172,12 @@ public:
     {
         return composer_.editRecipients(to, range, replacement);
     }
-    // Return, or leaving the field, ends the recipient being typed: it is filled.
     bool textFieldShouldReturn(TextField&) override
     {
-        composer_.typedRecipient_.reset();
+        composer_.fillTypedRecipients();
         return true;
     }
-    void textFieldDidEndEditing(TextField&) override { composer_.typedRecipient_.reset(); }
+    void textFieldDidEndEditing(TextField&) override { composer_.fillTypedRecipients(); }
 
 private:
     MailComposeViewController& composer_; // which owns this watcher
@@ -246,10 +254,15 @@ bool MailComposeViewController::finish(MailComposeResult result, std::optional<s
 
 bool MailComposeViewController::judgeRecipients()
 {
+    // Each part of To in its place, so that a refused one is known where it stands.
+    std::vector<std::string> parts = rows_.size() == 2 ? partsOf(rows_[0].second->text()) : mail_.toRecipients;
+    recipientStates_.resize(parts.size(), RecipientState::Filled);
     std::vector<std::string> refused;
-    for (auto const& address : mail().toRecipients) {
-        if (!isEmailAddress(address))
-            refused.push_back(address);
+    for (size_t index = 0; index < parts.size(); ++index) {
+        if (parts[index].empty() || isRecipientAddress(parts[index]))
+            continue;
+        refused.push_back(parts[index]);
+        recipientStates_[index] = RecipientState::Refused;
     }
     showRecipientWords(refused.empty() ? std::string() : refusalOf(refused));
     return refused.empty();
@@ -264,38 +277,116 @@ void MailComposeViewController::showRecipientWords(std::string words)
     layOut();
 }
 
+struct MailComposeViewController::RecipientsEdit {
+    std::string text;
+    size_t caret = 0;
+    std::vector<RecipientState> states;
+};
+
+// The one rule for separators, however the edit came (typed, pasted, over a selection): a
+// separator ends the recipient before it and is written ", ", and what comes at the end of a
+// filled recipient starts another behind one. A separator that would end no recipient, blanks at
+// a recipient's start and blanks before a separator are dropped, so each recipient stands behind
+// exactly ", ". The recipient the caret ends in is being typed, if the edit put or took some of an
+// address, or a separator; the ones a separator ended are filled.
+MailComposeViewController::RecipientsEdit MailComposeViewController::editedRecipients(std::string const& text,
+    std::vector<RecipientState> states, Range range, std::string const& replacement)
+{
+    size_t const recipient = separatorsIn(std::string_view(text).substr(0, range.location));
+    states.resize(separatorsIn(text) + 1, RecipientState::Filled);
+    size_t const recipientStart = recipient == 0 ? 0 : text.find_last_of(",;", range.location - 1) + 1;
+    size_t start = range.location;
+    size_t end = range.location + range.length;
+
+    bool holdsAddress = holdsAddressCharacters(std::string_view(text).substr(recipientStart, start - recipientStart));
+    bool separatorDue = holdsAddress && !replacement.empty() && states[recipient] == RecipientState::Filled
+        && endsARecipient(text, range);
+    bool touchesAddress = holdsAddressCharacters(std::string_view(text).substr(start, end - start));
+    std::string written;
+    std::string blanks; // kept only if an address character follows them
+    size_t separatorsWritten = 0;
+    auto writeSeparator = [&] {
+        if (written.empty()) {
+            // Blanks already before the caret stand before this separator.
+            while (start > recipientStart && isBlank(text[start - 1]))
+                --start;
+        }
+        written += ", ";
+        ++separatorsWritten;
+        separatorDue = false;
+    };
+    for (char c : replacement) {
+        if (isSeparator(c)) {
+            separatorDue = separatorDue || holdsAddress;
+            blanks.clear();
+        } else if (isBlank(c)) {
+            if (holdsAddress && !separatorDue)
+                blanks += c;
+        } else {
+            if (separatorDue)
+                writeSeparator();
+            written += blanks + c;
+            blanks.clear();
+            holdsAddress = true;
+            touchesAddress = true;
+        }
+    }
+    // A separator already after the recipient ends it: the caret goes past that one.
+    size_t caretPast = 0;
+    if (separatorDue) {
+        size_t next = std::min(text.find_first_not_of(" \t", end), text.size());
+        if (next < text.size() && isSeparator(text[next])) {
+            caretPast = std::min(text.find_first_not_of(" \t", next + 1), text.size()) - end;
+            states[recipient] = RecipientState::Filled;
+        } else {
+            writeSeparator();
+            end = next;
+        }
+    } else {
+        written += blanks;
+    }
+
+    RecipientsEdit edit;
+    edit.text = text.substr(0, start) + written + text.substr(end);
+    edit.caret = start + written.size() + caretPast;
+    size_t const removedSeparators = separatorsIn(std::string_view(text).substr(start, end - start));
+    edit.states.assign(states.begin(), states.begin() + static_cast<std::ptrdiff_t>(recipient));
+    edit.states.insert(edit.states.end(), separatorsWritten, RecipientState::Filled);
+    edit.states.push_back(touchesAddress || separatorsWritten > 0 ? RecipientState::Typed : states[recipient]);
+    edit.states.insert(edit.states.end(), states.begin() + static_cast<std::ptrdiff_t>(recipient + removedSeparators + 1), states.end());
+    return edit;
+}
+
 bool MailComposeViewController::editRecipients(TextField& to, Range range, std::string const& replacement)
 {
     std::string const& text = to.text();
-    size_t const recipient = separatorsIn(std::string_view(text).substr(0, range.location));
-    size_t const firstTyped = replacement.find_first_not_of(" \t");
-    bool const startsAnother = firstTyped != std::string::npos && !isSeparator(replacement[firstTyped])
-        && typedRecipient_ != recipient && endsARecipient(text, range);
+    auto edit = editedRecipients(text, std::move(recipientStates_), range, replacement);
+    recipientStates_ = std::move(edit.states);
+    std::string plain = text;
+    plain.replace(range.location, range.length, replacement);
     // Words about what To held before this edit say nothing of what it holds now.
-    showRecipientWords({});
-    if (startsAnother) {
-        std::string added = ", " + replacement.substr(firstTyped);
-        std::string edited = text;
-        edited.replace(range.location, range.length, added);
-        typedRecipient_ = recipient + 1;
-        to.setText(std::move(edited));
-        to.setSelectedRange({ range.location + added.size(), 0 });
+    if (plain != text)
+        showRecipientWords({});
+    if (edit.text == plain && edit.caret == range.location + replacement.size())
+        return true;
+    if (edit.text != text) {
+        to.setText(std::move(edit.text));
         refreshSend();
-        return false;
     }
-    std::string_view removed = std::string_view(text).substr(range.location, range.length);
-    if (holdsAddressCharacters(replacement) || holdsAddressCharacters(removed) || separatorsIn(replacement) > 0)
-        typedRecipient_ = recipient + separatorsIn(replacement);
-    else if (separatorsIn(removed) > 0)
-        typedRecipient_.reset(); // only blanks and separators went: each address shown stays filled
-    return true;
+    to.setSelectedRange({ edit.caret, 0 });
+    return false;
+}
+
+void MailComposeViewController::fillTypedRecipients()
+{
+    std::ranges::replace(recipientStates_, RecipientState::Typed, RecipientState::Filled);
 }
 
 void MailComposeViewController::showMail()
 {
     if (rows_.size() != 2 || !body_)
         return;
-    typedRecipient_.reset();
+    recipientStates_.clear();
     rows_[0].second->setText(joined(mail_.toRecipients));
     rows_[1].second->setText(mail_.subject);
     body_->setText(mail_.body);

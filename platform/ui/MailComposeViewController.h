@@ -41,14 +41,17 @@ public:
 
 /// Stands in for the platform mail composer. Nothing is sent. It rises over the dimmed screen
 /// it was presented from as a sheet with Cancel and Send, the To and Subject fields and a body,
-/// all of which the person may edit (a tap on a field's caption edits the field). To keeps each
-/// recipient apart: the ones set in code, and each the person ended (a separator typed, Return,
-/// or the field left), are filled, and what is typed at the end of a filled one starts another
-/// behind a ", " the composer writes. Send (offered while To names someone) judges each address
-/// in To: where one is not an e-mail address, words under To say which and the sheet stays as
-/// it is; else it takes the mail as the sheet shows it and adds it to sentMails() (the newest four
-/// are kept). Cancel sends nothing. Either way the delegate is told, and dismisses the composer,
-/// as on the platform. A test or the presenter may also end the composition (finish).
+/// all of which the person may edit (a tap on a field's caption edits the field). To shows each
+/// recipient behind a ", " the composer writes: a separator typed or pasted (a comma or a
+/// semicolon) ends the recipient before it and is written so, and what is typed or pasted at the
+/// end of a filled recipient (one set in code, or one the person ended with a separator, Return or
+/// by leaving the field) starts another. What is typed at the end of the recipient being typed, or
+/// of one Send refused, goes on in it. Send (offered while To names someone) judges each address
+/// in To ("Name <address>" by the address in the brackets): where one is not an e-mail address,
+/// words under To say which and the sheet stays as it is; else it takes the mail as the sheet
+/// shows it and adds it to sentMails() (the newest four are kept). Cancel sends nothing. Either
+/// way the delegate is told, and dismisses the composer, as on the platform. A test or the
+/// presenter may also end the composition (finish).
 class MailComposeViewController : public ViewController {
 public:
     MailComposeViewController();
@@ -84,8 +87,17 @@ private:
     void layOut();
     void showMail();
     void refreshSend();
-    /// A person's edit of To; false when the composer wrote the field itself.
+    /// What the person did with a recipient in To: ended it (or code set it), is typing it, or
+    /// had it refused by Send, which leaves it to be mended.
+    enum class RecipientState : unsigned char { Filled, Typed, Refused };
+    struct RecipientsEdit;
+    /// The person's edit of `range` in To, `text`, by `replacement`, as the composer writes it.
+    static RecipientsEdit editedRecipients(std::string const& text, std::vector<RecipientState> states, Range range,
+        std::string const& replacement);
+    /// A person's edit of To; false when the composer wrote the field itself, or took nothing.
     bool editRecipients(TextField& to, Range range, std::string const& replacement);
+    /// Return, or leaving To, ends the recipients being typed; refused ones wait to be mended.
+    void fillTypedRecipients();
     /// Whether every address in To is an e-mail address; if not, the words say which.
     bool judgeRecipients();
     void showRecipientWords(std::string words);
@@ -103,8 +115,8 @@ private:
     TextView* body_ = nullptr;
     std::shared_ptr<BodyWatcher> bodyWatcher_;
     std::shared_ptr<RecipientsWatcher> recipientsWatcher_;
-    // The recipient in To the person is typing, counted from 0; every other one is filled.
-    std::optional<size_t> typedRecipient_;
+    // One for each recipient in To, in order, as separators part them; one missing is filled.
+    std::vector<RecipientState> recipientStates_;
 };
 
 }

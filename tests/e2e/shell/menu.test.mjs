@@ -1,9 +1,10 @@
 // The side menu's pages on a tall and a small phone: the learning list, About Us, Help & Support,
 // the FAQs and the share sheet (copied and cancelled), each photographed (and so checked to fit)
 // as the demo investor opens it; before signing in, the landing screen's mail composer (a subject
-// typed after a tap on its caption, a body written and sent; a recipient typed after the filled
-// one and sent; an address that is none refused in words, then cancelled), live chat and the share
-// sheet's copy the same. The copy's notice stands where a toast stands.
+// typed after a tap on its caption, a body written and sent; recipients typed after the filled
+// one, behind the composer's separators, and sent; an address that is none refused in words,
+// mended at its end and sent; one cancelled), live chat and the share sheet's copy the same. The
+// copy's notice stands where a toast stands.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { boxOnScreen, inSight, pastIntroduction, screenshotter, shown, signIn, startWalk, toastFits, view, waitForDrawn, waitForView } from "../support.mjs";
@@ -76,6 +77,9 @@ for (const screen of ["375x812", "320x568"]) {
     await shown(page, "To:").click();
     await page.keyboard.type("me@example.com", { delay: 25 });
     await toReads(`${filled}, me@example.com`);
+    // A separator typed with no blank, or a semicolon, is written as the composer's own ", ".
+    await page.keyboard.type(",x@y.example;", { delay: 25 });
+    await toReads(`${filled}, me@example.com, x@y.example, `);
     await shoot("mail-to-typed");
     await action("mailAction", "Send").click();
     await gone("mailComposer");
@@ -95,6 +99,15 @@ for (const screen of ["375x812", "320x568"]) {
     assert.equal(await toValue(), `${filled}, me@example`);
     await page.waitForFunction(() => document.activeElement?.closest('[data-name="mailTo"]'));
     await shoot("mail-to-refused");
+    // The refused address is still being typed: what is typed at its end mends it, and it is sent.
+    await page.keyboard.type(".com", { delay: 25 });
+    await toReads(`${filled}, me@example.com`);
+    await view(page, "mailToWarning").waitFor({ state: "hidden" });
+    await shoot("mail-to-mended");
+    await action("mailAction", "Send").click();
+    await gone("mailComposer");
+    await view(page, "emailViewOutlet").click();
+    await waitForView(page, "mailTo");
     await action("mailAction", "Cancel").click();
     await gone("mailComposer");
     // Live chat opens its page from the stand-in server, not a broken one.

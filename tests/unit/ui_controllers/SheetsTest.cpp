@@ -379,8 +379,9 @@ TEST_F(Sheets, theMailComposerOffersSendOnlyWhileToNamesSomeone)
     driver.settle();
     EXPECT_FALSE(driver.tap("Send"));
     auto* to = driver.find<ui::TextField>("mailTo");
-    EXPECT_TRUE(driver.type(to, " ,"));
-    EXPECT_FALSE(driver.tap("Send")) << "blanks and commas name nobody";
+    EXPECT_FALSE(driver.type(to, " ,")) << "blanks and commas name nobody, and are not kept";
+    EXPECT_EQ(to->text(), "");
+    EXPECT_FALSE(driver.tap("Send"));
     EXPECT_TRUE(driver.type(to, "a@zorv.invalid; b@zorv.invalid "));
     EXPECT_TRUE(driver.tap("Send"));
     ASSERT_EQ(ui::MailComposeViewController::sentMails().size(), 1u);
@@ -390,8 +391,10 @@ TEST_F(Sheets, theMailComposerOffersSendOnlyWhileToNamesSomeone)
     EXPECT_FALSE(ui::MailComposeViewController::canSendMail());
 }
 
-// What is typed after a filled recipient starts another behind the separator the composer
-// writes; an edit within a recipient, or of one the person is still typing, stays in it.
+// Every edit of To goes through the composer's one separator rule: each recipient stands behind a
+// ", " it writes. A separator typed or pasted ends the recipient before it; what is typed or pasted
+// at the end of a filled recipient starts another; what is typed at the end of the one being typed,
+// or of one Send refused, goes on in it.
 TEST_F(Sheets, theMailComposerKeepsEachRecipientApart)
 {
     using Steps = std::function<void(ui::TextField&)>;
@@ -403,16 +406,48 @@ TEST_F(Sheets, theMailComposerKeepsEachRecipientApart)
         size_t caretFromEnd = 0;
     };
     auto typed = [&](std::string keys) { return [&, keys](ui::TextField& to) { EXPECT_TRUE(driver.type(&to, keys)); }; };
+    auto pasted = [&](std::string text, std::string keys) {
+        return [&, text, keys](ui::TextField& to) {
+            EXPECT_TRUE(driver.paste(&to, text));
+            if (!keys.empty()) {
+                EXPECT_TRUE(driver.type(&to, keys));
+            }
+        };
+    };
     auto backspaces = [&](ui::TextField& to, size_t count) {
         for (size_t key = 0; key < count; ++key)
             EXPECT_TRUE(driver.deleteBackward(&to));
     };
+    auto refused = [&](ui::TextField& to, std::string const& address) {
+        EXPECT_TRUE(driver.type(&to, address));
+        EXPECT_TRUE(driver.tap("Send"));
+        EXPECT_TRUE(driver.isTextShown("“" + address + "” is not a valid e-mail address."));
+        EXPECT_EQ(to.selectedRange(), (ui::Range { to.text().size(), 0 })) << "the caret stays at the end of To";
+    };
     std::string const filled = "service@zorv.invalid";
+    std::string const named = "Asha Verma <asha@example.com>";
     std::vector<Case> const cases {
         { "typed after the filled one", typed("me@example.com"), filled + ", me@example.com", { filled, "me@example.com" } },
-        { "pasted after it, a blank first", [&](ui::TextField& to) { EXPECT_TRUE(driver.paste(&to, " me@example.com")); },
-            filled + ", me@example.com", { filled, "me@example.com" } },
-        { "typed after a separator of the person's", typed("; me@example.com"), filled + "; me@example.com", { filled, "me@example.com" } },
+        { "pasted after it, a blank first", pasted(" me@example.com", ""), filled + ", me@example.com", { filled, "me@example.com" } },
+        { "several pasted after it, then typed at the end of the last", pasted("a@zorv.invalid;b@zorv", ".invalid"),
+            filled + ", a@zorv.invalid, b@zorv.invalid", { filled, "a@zorv.invalid", "b@zorv.invalid" } },
+        { "several pasted behind a separator of the person's, then typed at the end of the last",
+            [&](ui::TextField& to) {
+                EXPECT_TRUE(driver.type(&to, ","));
+                pasted("a@zorv.invalid ,b@zorv", ".invalid")(to);
+            },
+            filled + ", a@zorv.invalid, b@zorv.invalid", { filled, "a@zorv.invalid", "b@zorv.invalid" } },
+        { "commas typed with no blank", typed(",x@y.example,"), filled + ", x@y.example, ", { filled, "x@y.example" } },
+        { "a semicolon typed", typed("; me@example.com"), filled + ", me@example.com", { filled, "me@example.com" } },
+        { "blanks around a separator", typed("a@zorv.invalid  ;  b@zorv.invalid"), filled + ", a@zorv.invalid, b@zorv.invalid",
+            { filled, "a@zorv.invalid", "b@zorv.invalid" } },
+        { "a separator typed where one stands",
+            [&](ui::TextField& to) {
+                EXPECT_TRUE(driver.type(&to, "b@zorv.invalid"));
+                to.setSelectedRange({ filled.size(), 0 });
+                EXPECT_FALSE(driver.type(&to, ",")) << "nothing more is written";
+            },
+            filled + ", b@zorv.invalid", { filled, "b@zorv.invalid" }, std::string("b@zorv.invalid").size() },
         { "the filled one deleted key by key, another typed",
             [&](ui::TextField& to) {
                 backspaces(to, filled.size());
@@ -453,6 +488,30 @@ TEST_F(Sheets, theMailComposerKeepsEachRecipientApart)
                 EXPECT_TRUE(driver.type(&to, "b@zorv.invalid"));
             },
             filled + ", a@zorv.invalid, b@zorv.invalid", { filled, "a@zorv.invalid", "b@zorv.invalid" } },
+        { "a refused one mended at its end",
+            [&](ui::TextField& to) {
+                refused(to, "me@example");
+                EXPECT_TRUE(driver.type(&to, ".com"));
+            },
+            filled + ", me@example.com", { filled, "me@example.com" } },
+        { "a refused one mended after Return and leaving the field",
+            [&](ui::TextField& to) {
+                refused(to, "me@example");
+                EXPECT_TRUE(driver.pressReturn(&to));
+                EXPECT_TRUE(driver.tap("Subject:"));
+                EXPECT_TRUE(driver.tap("To:"));
+                EXPECT_TRUE(driver.type(&to, ".com"));
+            },
+            filled + ", me@example.com", { filled, "me@example.com" } },
+        { "a refused one mended, then another typed after a separator",
+            [&](ui::TextField& to) {
+                refused(to, "me@example");
+                EXPECT_TRUE(driver.type(&to, ".com, b@zorv.invalid"));
+            },
+            filled + ", me@example.com, b@zorv.invalid", { filled, "me@example.com", "b@zorv.invalid" } },
+        { "a named address typed", typed(named), filled + ", " + named, { filled, named } },
+        { "a named address pasted in place of the filled one", [&](ui::TextField& to) { EXPECT_TRUE(driver.paste(&to, named, true)); },
+            named, { named } },
     };
     for (auto const& [road, steps, shown, sent, caretFromEnd] : cases) {
         SCOPED_TRACE(road);
@@ -469,6 +528,8 @@ TEST_F(Sheets, theMailComposerKeepsEachRecipientApart)
         EXPECT_EQ(closer->results, (std::vector { ui::MailComposeResult::Sent }));
         ASSERT_EQ(ui::MailComposeViewController::sentMails().size(), 1u);
         EXPECT_EQ(ui::MailComposeViewController::sentMails()[0].toRecipients, sent);
+        if (screen->presentedViewController())
+            screen->dismiss(false); // a failed road leaves no composer for the next
     }
 }
 
@@ -495,6 +556,9 @@ TEST_F(Sheets, theMailComposerSendsToNothingThatIsNoAddress)
              Case { "<me>@example.com", "“<me>@example.com” is not a valid e-mail address." },
              Case { "me@example.com, you@", "“you@” is not a valid e-mail address." },
              Case { "me, you", "“me”, “you” are not valid e-mail addresses." },
+             Case { "Asha Verma <asha@example>", "“Asha Verma <asha@example>” is not a valid e-mail address." },
+             Case { "Asha <Verma> <asha@example.com>", "“Asha <Verma> <asha@example.com>” is not a valid e-mail address." },
+             Case { "asha@example.com>", "“asha@example.com>” is not a valid e-mail address." },
          }) {
         SCOPED_TRACE(typed);
         EXPECT_TRUE(driver.tap("To:"));

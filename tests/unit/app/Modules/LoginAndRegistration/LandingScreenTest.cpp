@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 
 using namespace plenwick;
 
@@ -210,7 +211,8 @@ TEST_F(LandingScreenTest, theServiceDeskByMailPhoneAndChat)
 }
 
 // Mail us, To tapped and typed: another recipient after the service desk's, or in its place; what
-// is no address is named under To and the composer stays with it until the investor cancels.
+// is no address is named under To and the composer stays with it, to be mended at its end and
+// sent, or cancelled.
 TEST_F(LandingScreenTest, theComposersRecipientsAreKeptApartAndJudgedOnSend)
 {
     offerPictures(Dict::array());
@@ -221,12 +223,14 @@ TEST_F(LandingScreenTest, theComposersRecipientsAreKeptApartAndJudgedOnSend)
         bool deskDeleted;
         char const* typed;
         std::string shown;
-        std::vector<std::string> sent; // none: the composer stays
+        char const* mended; // typed after the refusal; none: cancelled
+        std::vector<std::string> sent;
     };
-    for (auto const& [road, deskDeleted, typed, shown, sent] : {
-             Case { "typed after the desk", false, "me@example.com", desk + ", me@example.com", { desk, "me@example.com" } },
-             Case { "the desk deleted, another typed", true, "me@example.com", "me@example.com", { "me@example.com" } },
-             Case { "typed after the desk, no address", false, "me@example", desk + ", me@example", {} },
+    for (auto const& [road, deskDeleted, typed, shown, mended, sent] : {
+             Case { "typed after the desk", false, "me@example.com", desk + ", me@example.com", nullptr, { desk, "me@example.com" } },
+             Case { "the desk deleted, another typed", true, "me@example.com", "me@example.com", nullptr, { "me@example.com" } },
+             Case { "typed after the desk, no address, cancelled", false, "me@example", desk + ", me@example", nullptr, {} },
+             Case { "typed after the desk, no address, mended", false, "me@example", desk + ", me@example", ".com", { desk, "me@example.com" } },
          }) {
         SCOPED_TRACE(road);
         ASSERT_TRUE(driver.tap(screen->emailViewOutlet));
@@ -240,21 +244,26 @@ TEST_F(LandingScreenTest, theComposersRecipientsAreKeptApartAndJudgedOnSend)
         EXPECT_EQ(to->text(), shown);
         ASSERT_TRUE(driver.tap("Send"));
         settle();
-        ASSERT_EQ(ui::MailComposeViewController::sentMails().size(), sent.empty() ? 0u : 1u);
-        if (sent.empty()) {
+        if (std::string_view(typed) == "me@example") {
+            EXPECT_TRUE(ui::MailComposeViewController::sentMails().empty());
             EXPECT_EQ(driver.visible<ui::MailComposeViewController>(), composer) << "it stays";
             EXPECT_EQ(to->text(), shown) << "with what was typed";
             EXPECT_TRUE(driver.isTextShown("“me@example” is not a valid e-mail address."));
-            ASSERT_TRUE(driver.tap("Cancel"));
+            if (mended) {
+                EXPECT_TRUE(driver.type(to, mended));
+                EXPECT_EQ(to->text(), shown + mended) << "the refused address goes on";
+            }
+            ASSERT_TRUE(driver.tap(mended ? "Send" : "Cancel"));
             settle();
-        } else {
+        }
+        ASSERT_EQ(ui::MailComposeViewController::sentMails().size(), sent.empty() ? 0u : 1u);
+        if (!sent.empty()) {
             EXPECT_EQ(ui::MailComposeViewController::sentMails()[0].toRecipients, sent);
         }
         EXPECT_EQ(driver.visible<LandingViewController>(), screen.get()) << "closed by the landing screen";
         ui::MailComposeViewController::clearSentMails();
     }
 }
-
 
 TEST_F(LandingScreenTest, theMenuButtonOpensTheDrawersMenu)
 {
