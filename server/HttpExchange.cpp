@@ -5,6 +5,8 @@
 #include "server/HttpFront.h"
 #include "server/Router.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 namespace server {
@@ -19,16 +21,19 @@ Dict formToDict(std::vector<std::pair<std::string, std::string>> const& items)
     return result;
 }
 
-bool isFormType(std::string const& contentType)
-{
-    return contentType.starts_with("application/x-www-form-urlencoded");
-}
-
 bool isJsonType(std::string const& contentType)
 {
     return contentType.find("json") != std::string::npos;
 }
 
+}
+
+bool isFormType(std::string_view contentType)
+{
+    constexpr std::string_view form = "application/x-www-form-urlencoded";
+    return contentType.size() >= form.size()
+        && std::equal(form.begin(), form.end(), contentType.begin(),
+            [](char expected, char given) { return expected == std::tolower(static_cast<unsigned char>(given)); });
 }
 
 Request fromHttp(httplib::Request const& from)

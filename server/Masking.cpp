@@ -3,6 +3,7 @@
 
 #include "platform/json/Dict.h"
 #include "platform/net/URLEncoding.h"
+#include "server/HttpExchange.h"
 
 #include <algorithm>
 #include <cctype>
@@ -184,7 +185,7 @@ std::string maskBody(std::string const& body, std::string_view contentType)
     if (body.empty())
         return body;
     auto type = lowercase(contentType);
-    if (type.starts_with("application/x-www-form-urlencoded"))
+    if (isFormType(type))
         return maskForm(body);
     if (type.starts_with("multipart/"))
         return "<multipart body of " + std::to_string(body.size()) + " bytes>";

@@ -76,10 +76,12 @@ constexpr size_t workerThreads = 64;
 
 constexpr size_t maxBodyBytes = 8 * 1024 * 1024;
 
+constexpr char const* formTooLarge = R"({"status":false,"message":"The request is larger than 8 KB."})";
+
 // A 413 for a form-encoded body within the body limit came from httplib's form limit.
 bool refusedAsForm(httplib::Request const& request)
 {
-    if (request.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) != 0)
+    if (!isFormType(request.get_header_value("Content-Type")))
         return false;
     auto declared = request.get_header_value("Content-Length");
     if (declared.empty())
@@ -129,6 +131,14 @@ struct StandInServer::Impl {
         , pictures(options.pictureBytesPerInvestor)
         , folioDrafts(pictures, options.foliosPerInvestor, day)
     {
+        if (options.fixturesDir.empty())
+            options.fixturesDir = PW_SERVER_FIXTURES_DIR;
+        // Every fixture is read now: one whose dates cannot be read stops the start (before a data
+        // folder is made), not a request later on.
+        std::error_code unreadable;
+        for (auto const& entry : fs::directory_iterator(options.fixturesDir, unreadable))
+            if (entry.path().extension() == ".json")
+                loadFixture(entry.path().filename().string());
         if (options.dataDir.empty()) {
             auto pattern = (fs::temp_directory_path() / "plenwick-server-XXXXXX").string();
             if (!mkdtemp(pattern.data()))
@@ -136,8 +146,6 @@ struct StandInServer::Impl {
             options.dataDir = pattern;
             ownsDataDir = true;
         }
-        if (options.fixturesDir.empty())
-            options.fixturesDir = PW_SERVER_FIXTURES_DIR;
         tokens.setClientCredential(settings.clientCredential);
         auto investor = loadFixture("investor.json");
         users.seed(investor, loadFixture("profiles.json"));
@@ -162,7 +170,7 @@ struct StandInServer::Impl {
             std::stringstream text;
             text << in.rdbuf();
             value = dict::parse(text.str()).value_or(Dict());
-            fillInYears(value, day.today());
+            fillInYears(value, day.today(), fileName);
         }
         fixtures[fileName] = value;
         return value;
@@ -170,6 +178,12 @@ struct StandInServer::Impl {
 
     void handle(httplib::Request const& from, httplib::Response& to)
     {
+        // httplib holds a form to its limit only when its type is written in lower case.
+        if (from.body.size() > CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH && isFormType(from.get_header_value("Content-Type"))) {
+            to.status = 413;
+            to.set_content(formTooLarge, "application/json");
+            return;
+        }
         auto request = fromHttp(from);
         if (options.printRequests)
             std::printf("%s %s\n", request.method.c_str(), maskPans(request.path).c_str());
@@ -272,7 +286,7 @@ struct StandInServer::Impl {
                 return httplib::Server::HandlerResponse::Unhandled;
             if (response.status == 413) {
                 // httplib takes a form-encoded body of 8 KB at most, whatever the body limit.
-                response.set_content(refusedAsForm(request) ? R"({"status":false,"message":"The request is larger than 8 KB."})"
+                response.set_content(refusedAsForm(request) ? formTooLarge
                                                             : R"({"status":false,"message":"The request is larger than 8 MB."})",
                     "application/json");
                 return httplib::Server::HandlerResponse::Handled;

@@ -137,9 +137,15 @@ std::string holdingModeText(Dict const& folio)
     return holding;
 }
 
-void keepKycValue(Dict& savedKyc, std::string const& key, std::string value)
+bool isListedIncomeSlab(StandInServer const& server, std::string const& slab)
 {
-    if (key == "annualIncomeSlab" && value.empty())
+    auto const slabs = dict::array(server.fixture("folio.json"), "incomeSlabList");
+    return !slab.empty() && std::ranges::any_of(slabs, [&](Dict const& listed) { return textOf(listed, "incomeCode") == slab; });
+}
+
+void keepKycValue(StandInServer const& server, Dict& savedKyc, std::string const& key, std::string value)
+{
+    if (key == "annualIncomeSlab" && !isListedIncomeSlab(server, value))
         savedKyc.erase(key);
     else
         savedKyc[key] = std::move(value);
@@ -167,7 +173,7 @@ std::optional<Dict> createdFolioRecord(StandInServer const& server, std::string 
     Dict kyc = Dict::object();
     for (auto [from, to] : { std::pair { "politicalStatus", "politicalStatus" }, std::pair { "grossAnnualIncome", "annualIncomeSlab" },
              std::pair { "netWorth", "netWorth" }, std::pair { "netWorthDate", "netWorthDate" }, std::pair { "occupation", "occupation" } })
-        keepKycValue(kyc, to, textOf(applicant, from));
+        keepKycValue(server, kyc, to, textOf(applicant, from));
     auto filled = [&](char const* key) { return !textOf(kyc, key).empty(); };
     bool kycComplete = filled("occupation") && filled("politicalStatus") && (filled("annualIncomeSlab") || filled("netWorth"));
     bool fatcaComplete = std::ranges::all_of(std::array { "birthCountry", "birthCity", "fatcaAddressType" },

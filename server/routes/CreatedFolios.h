@@ -18,9 +18,13 @@ class StandInServer;
 /// them. None for a folio this investor did not create here.
 std::optional<Dict> createdFolioRecord(StandInServer const& server, std::string const& userId, std::string const& folioNumber);
 
-/// Keeps one of a folio's saved KYC values under `key`. An empty income slab is no slab: it is
-/// not kept, and the folio's KYC values stand without "annualIncomeSlab" (a net worth in its place).
-void keepKycValue(Dict& savedKyc, std::string const& key, std::string value);
+/// Whether `slab` is the code of an income slab the app lists (the folio fixture's "incomeSlabList").
+bool isListedIncomeSlab(StandInServer const& server, std::string const& slab);
+
+/// Keeps one of a folio's saved KYC values under `key`. An income slab the app does not list
+/// (empty, blank, unknown) is no slab: it is not kept, and the folio's KYC values stand without
+/// "annualIncomeSlab" (a net worth in its place).
+void keepKycValue(StandInServer const& server, Dict& savedKyc, std::string const& key, std::string value);
 
 /// The payout banks of a folio made here, as a JSON array of bank records: the bank the
 /// submission carried, the default, with "bankName", "bankCode", "accountNumber", "accountType"

@@ -287,15 +287,15 @@ void addProfileOwnRoutes(StandInServer& server, std::shared_ptr<State> const& st
 
 // What keeps a KYC update from being complete, as the message naming it; nullptr when nothing
 // does. The income or the net worth stands for the other (an update with neither would erase
-// both), and a net worth comes with the date it was worth that.
-char const* kycUpdateGap(Request const& request)
+// both; a slab the app does not list is none), and a net worth comes with the date it was worth that.
+char const* kycUpdateGap(StandInServer const& server, Request const& request)
 {
     auto given = [&](char const* key) { return !text(request, key).empty(); };
     if (!given("occupation"))
         return "kycOccupationMissing";
     if (!given("politicalStatus"))
         return "kycPoliticalStatusMissing";
-    if (!given("annualIncomeSlab") && !given("netWorth"))
+    if (!isListedIncomeSlab(server, text(request, "annualIncomeSlab")) && !given("netWorth"))
         return "kycIncomeMissing";
     if (given("netWorth") && !given("netWorthDate"))
         return "kycNetWorthDateMissing";
@@ -343,13 +343,13 @@ void addFolioServicingRoutes(StandInServer& server, std::shared_ptr<State> const
         return success(dict::object(folio, "savedKyc"), state->message("fatcaDetails"));
     });
     folioRoute("/profile/supplementaryKYC/update", "folioNumber", [state](Request const& request, Dict& folio, std::string const&) {
-        if (auto gap = kycUpdateGap(request))
+        if (auto gap = kycUpdateGap(state->server, request))
             return failure(state->message(gap));
         auto& saved = folio["savedKyc"];
         if (!saved.is_object())
             saved = Dict::object();
         for (auto const* key : { "annualIncomeSlab", "netWorth", "netWorthDate", "occupation", "politicalStatus" })
-            keepKycValue(saved, key, text(request, key));
+            keepKycValue(state->server, saved, key, text(request, key));
         folio["supplementaryKycFlag"] = "Y";
         return success(Dict::object(), state->message("kycUpdated"));
     });

@@ -94,4 +94,24 @@ TEST_F(KycUpdateRoutesTest, anIncomeOrANetWorthAloneIsSavedAndServedBack)
     }
 }
 
+// A slab the app does not list is no slab: beside a net worth it is not kept, and the net worth
+// and its date are served back; alone it is no income, and the update is refused.
+TEST_F(KycUpdateRoutesTest, aSlabTheAppDoesNotListIsNone)
+{
+    for (std::string const& slab : { std::string(" "), std::string("0"), std::string("Z9"), std::string(10 * 1024, '7') }) {
+        SCOPED_TRACE("\"" + slab.substr(0, 8) + "\"");
+        ASSERT_EQ(update({})["status"], true) << "a listed slab to begin with";
+        auto reply = update({ .slab = slab });
+        EXPECT_EQ(reply["status"], false);
+        EXPECT_EQ(dict::string(reply, "message"), message("kycIncomeMissing"));
+        EXPECT_EQ(dict::string(saved(), "annualIncomeSlab"), "3") << "a refused update changes nothing";
+
+        EXPECT_EQ(update({ .slab = slab, .netWorth = "500000", .netWorthDate = "01-Apr-2025" })["status"], true);
+        auto now = saved();
+        EXPECT_EQ(dict::member(now, "annualIncomeSlab"), nullptr) << now.dump().substr(0, 200);
+        EXPECT_EQ(dict::string(now, "netWorth"), "500000");
+        EXPECT_EQ(dict::string(now, "netWorthDate"), "01-Apr-2025");
+    }
+}
+
 }

@@ -322,10 +322,13 @@ TEST_F(StandInServerTest, theLogMasksSecretsAndSkipsControlRequests)
     EXPECT_EQ(overHttp.dump().find("4321"), std::string::npos);
 }
 
-// A form is held to 8 KB and any body to 8 MB: the refusal names the limit that refused it.
+// A form is held to 8 KB whatever the case its type is written in, and any body to 8 MB: the
+// refusal names the limit that refused it. A form within the limit is read in any case too.
 TEST_F(StandInServerTest, aBodyTooLargeIsRefusedNamingItsLimit)
 {
-    server.router().add("POST", "/api/v1/echo", [](server::Request const&) { return server::success(Dict::object()); });
+    server.router().add("POST", "/api/v1/echo", [](server::Request const& request) {
+        return server::success(Dict { { "emailLength", request.param("email").value_or("").size() } });
+    });
     std::string const email = "email=" + std::string(10'000, 'a') + "%40example.com";
     struct Case {
         char const* why;
@@ -333,11 +336,16 @@ TEST_F(StandInServerTest, aBodyTooLargeIsRefusedNamingItsLimit)
         char const* type;
         int status;
         char const* message;
+        size_t emailLength = 0;
     };
     Case const cases[] = {
         { "a form of 10,000 characters", email, "application/x-www-form-urlencoded", 413, "The request is larger than 8 KB." },
-        { "a form within 8 KB", "email=" + std::string(8'000, 'a'), "application/x-www-form-urlencoded", 200, "" },
-        { "JSON of the same size", R"({"email":")" + std::string(10'000, 'a') + R"("})", "application/json", 200, "" },
+        { "the same form, its type in capitals", email, "APPLICATION/X-WWW-FORM-URLENCODED", 413, "The request is larger than 8 KB." },
+        { "the same form, its type in mixed case with a charset", email, "Application/X-WWW-Form-UrlEncoded; charset=UTF-8", 413,
+            "The request is larger than 8 KB." },
+        { "a form within 8 KB", "email=" + std::string(8'000, 'a'), "application/x-www-form-urlencoded", 200, "", 8'000 },
+        { "a form within 8 KB, its type in capitals", "email=" + std::string(8'000, 'a'), "APPLICATION/X-WWW-FORM-URLENCODED", 200, "", 8'000 },
+        { "JSON of the same size", R"({"email":")" + std::string(10'000, 'a') + R"("})", "application/json", 200, "", 10'000 },
         { "a form over 8 MB", "email=" + std::string(9 * 1024 * 1024, 'a'), "application/x-www-form-urlencoded", 413,
           "The request is larger than 8 MB." },
     };
@@ -346,9 +354,10 @@ TEST_F(StandInServerTest, aBodyTooLargeIsRefusedNamingItsLimit)
         auto answer = client->Post("/api/v1/echo", c.body, c.type);
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status, c.status);
-        if (c.status != 200) {
+        if (c.status != 200)
             EXPECT_EQ(json(answer)["message"], c.message);
-        }
+        else
+            EXPECT_EQ(json(answer)["data"]["emailLength"], c.emailLength);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/Modules/FolioCreation/DataController/CreateFolioAPI.h"
 #include "platform/json/Dict.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace plenwick {
@@ -122,14 +123,39 @@ void FolioUpdateKycViewModel::updateOccupationValue(std::vector<OccupationViewMo
     }
 }
 
+bool FolioUpdateKycViewModel::isListedSlab(std::string const& slab, std::vector<IncomeSlabViewModel> const& incomeSlabs) const
+{
+    auto code = decimalInteger(slab);
+    // Until the list comes, a number may still name one of its slabs.
+    return code && (!incomeSlabsArrived_ || std::ranges::any_of(incomeSlabs, [&](IncomeSlabViewModel const& entry) {
+        return entry.incomeSlabModel.incomeCode == code;
+    }));
+}
+
+void FolioUpdateKycViewModel::savedNetWorthInPlaceOfTheSlab()
+{
+    updateModel([](CompleteFatcaModel& model) { model.annualIncomeSlab.reset(); });
+    setNetWorth(completeFatcaModel_.netWorth.value_or(""));
+    setNetWorthDate(completeFatcaModel_.netWorthDate.value_or(""));
+}
+
 void FolioUpdateKycViewModel::updateGrossAnnualIncomeValue(std::vector<IncomeSlabViewModel> const& incomeSlabs)
 {
-    auto code = decimalInteger(completeFatcaModel_.annualIncomeSlab.value_or(""));
-    if (!code)
+    auto const slab = completeFatcaModel_.annualIncomeSlab.value_or("");
+    if (slab.empty())
         return;
+    // A slab the app does not list (blank, "0", letters) is none: the saved net worth stands.
+    if (!isListedSlab(slab, incomeSlabs)) {
+        savedNetWorthInPlaceOfTheSlab();
+        return;
+    }
+    auto code = decimalInteger(slab);
     for (auto const& entry : incomeSlabs) {
-        if (entry.incomeSlabModel.incomeCode.value_or(0) == *code)
+        if (entry.incomeSlabModel.incomeCode == code) {
             setAnnualIncome(entry.incomeSlabModel.incomeDescription.value_or(""));
+            // An empty description dropped the code; the saved one stands.
+            updateModel([&slab](CompleteFatcaModel& model) { model.annualIncomeSlab = slab; });
+        }
     }
 }
 
@@ -139,15 +165,11 @@ void FolioUpdateKycViewModel::savedValuesArrived(CompleteFatcaModel const& saved
     setPoliticalStatus(saved.politicalStatus.value_or(""));
     updateModel([&saved](CompleteFatcaModel& model) { model.occupationCode = saved.occupationCode.value_or(""); });
     updateOccupationValue(occupationViewModels);
-    updateGrossAnnualIncomeValue(incomeSlabViewModels);
     // An empty slab is no slab: the folio was saved with a net worth in its place.
-    if (!saved.annualIncomeSlab.value_or("").empty()) {
-        // An empty description of the matching slab dropped the code above; the saved one stands.
-        updateModel([&saved](CompleteFatcaModel& model) { model.annualIncomeSlab = saved.annualIncomeSlab; });
-    } else {
-        setNetWorth(saved.netWorth.value_or(""));
-        setNetWorthDate(saved.netWorthDate.value_or(""));
-    }
+    if (saved.annualIncomeSlab.value_or("").empty())
+        savedNetWorthInPlaceOfTheSlab();
+    else
+        updateGrossAnnualIncomeValue(incomeSlabViewModels);
 }
 
 rx::Observable<OccupationViewModelsReply> FolioUpdateKycViewModel::occupationList(std::shared_ptr<CreateFolioAPI> const& API)
@@ -184,6 +206,7 @@ rx::Observable<IncomeSlabViewModelsReply> FolioUpdateKycViewModel::annualIncomeS
             for (auto const& model : *reply.payload)
                 rows.push_back({ model });
             self->incomeSlabViewModels = rows;
+            self->incomeSlabsArrived_ = true;
             self->updateGrossAnnualIncomeValue(rows);
             result.payload = std::move(rows);
             return result;

@@ -62,6 +62,8 @@ public:
     /// "dd-MMM-yyyy", English months.
     std::string dateToString(dispatch::Time date) const;
     void updateOccupationValue(std::vector<OccupationViewModel> const& occupations);
+    /// Shows the saved slab's description; a slab the list lacks is none, and the saved net worth
+    /// and its date show in its place.
     void updateGrossAnnualIncomeValue(std::vector<IncomeSlabViewModel> const& incomeSlabs);
 
     rx::Observable<OccupationViewModelsReply> occupationList(std::shared_ptr<CreateFolioAPI> const& API);
@@ -74,6 +76,8 @@ public:
 private:
     void modelChanged();
     void savedValuesArrived(CompleteFatcaModel const& saved);
+    bool isListedSlab(std::string const& slab, std::vector<IncomeSlabViewModel> const& incomeSlabs) const;
+    void savedNetWorthInPlaceOfTheSlab();
     void notifyValueChanged() const;
 
     CompleteFatcaModel completeFatcaModel_;
@@ -82,6 +86,7 @@ private:
     std::string occupation_;
     std::string politicalStatus_;
     std::string annualIncome_;
+    bool incomeSlabsArrived_ = false;
 };
 
 }

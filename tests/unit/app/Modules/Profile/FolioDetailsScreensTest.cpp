@@ -135,6 +135,37 @@ TEST_F(FolioDetailsScreensTest, aNetWorthTakesThePlaceOfTheSlabAndAnEmptyPickerA
     EXPECT_EQ(screen->folioUpdateKycViewModel->completeFatcaModel().occupationCode, "02");
 }
 
+// A saved slab the list does not hold (blank, "0", letters, a page of text) is no slab, whether
+// the list comes before or after the saved values: the form opens with the saved net worth and its
+// date, Save enabled, and sends them without the slab.
+TEST_F(FolioDetailsScreensTest, aSavedSlabTheListLacksOpensAsTheSavedNetWorth)
+{
+    for (std::string const& slab : { std::string(" "), std::string("0"), std::string("Z9"), std::string(10 * 1024, '7') }) {
+        for (auto const& [order, delays] : { std::pair { "the list first", std::array<double, 3> { 1, 1, 2 } },
+                 std::pair { "the saved values first", std::array<double, 3> { 1, 2, 1 } } }) {
+            SCOPED_TRACE("\"" + slab.substr(0, 8) + "\", " + order);
+            Dict savedValues = saved;
+            savedValues["annualIncomeSlab"] = slab;
+            auto screen = openKyc(delays, savedValues);
+            EXPECT_EQ(screen->grossAnnualIncomeField->text(), "");
+            EXPECT_EQ(screen->netWorthField->text(), "500000");
+            EXPECT_EQ(screen->netWorthDateField->text(), "01-Jan-2020");
+            EXPECT_TRUE(screen->saveButton->isEnabled());
+            EXPECT_EQ(screen->saveButton->alpha(), 1.0);
+
+            app.shell.replies.push_back(test::envelope(true, "Your KYC details have been updated."));
+            EXPECT_TRUE(app.driver.tap(screen->saveButton));
+            app.driver.advance(1);
+            auto sent = requestsTo(EndPointUrl::kycUpdate);
+            ASSERT_FALSE(sent.empty());
+            EXPECT_EQ(dict::parse(sent.back().body), (Dict { { "folioNumber", "F1" }, { "annualIncomeSlab", "" }, { "netWorth", "500000" },
+                                                         { "netWorthDate", "01-Jan-2020" }, { "occupation", "02" }, { "politicalStatus", "NONE" } }));
+            app.tab(0)->popToRootViewController(false);
+            app.driver.settle();
+        }
+    }
+}
+
 // A net worth of "0" empties the saved slab; clearing it again leaves neither an income nor a net
 // worth, and an update without both would erase the income: Save looks disabled and sends nothing
 // until a slab, or a net worth with its date, is filled in again.
