@@ -345,6 +345,32 @@ const notCovered = "You can not proceed with this bank, Please choose other bank
 const maximumText = (page) =>
   page.evaluate(() => document.querySelector('#phone [data-name="maxAmountValidationLabel"]')?.textContent.trim() ?? "");
 
+// Review, the terms and their agreement, to the confirmation of an instalment of 1000: the body
+// of the approval sent.
+async function approveFromTheInstalments(page, shoot) {
+  await view(page, "nextButton").click();
+  await waitForView(page, "submitButton");
+  await shoot("review");
+  await view(page, "submitButton").click();
+  await waitForView(page, "agreeButton");
+  await view(page, "agreeButton").click();
+  await waitForView(page, "srnNumber", 20000);
+  await assert.doesNotReject(phone(page).getByText("₹  1000.0").first().waitFor());
+  await shoot("approved");
+  registered += 1;
+  const approvals = (await serverLog(walk.stack.server)).filter((request) => request.path.endsWith("/transaction/sip/approve"));
+  return JSON.parse(approvals.at(-1).body);
+}
+
+// The Save's tap, and the body the server took.
+async function saveSip(page) {
+  const saves = async () => (await serverLog(walk.stack.server)).filter((request) => request.path.endsWith("/transaction/sip/save"));
+  const count = (await saves()).length;
+  await view(page, "saveButton").click();
+  for (let turn = 0; turn < 50 && (await saves()).length === count; turn += 1) await page.waitForTimeout(100);
+  return JSON.parse((await saves()).at(-1).body);
+}
+
 // 1000 typed for Large Cap, Previous, Mid Cap, Next: the page shows 1000, and the Western mandate
 // (maximum 25,000) judges that amount: it covers it. A tap on OTM, the page at its top or as far
 // as OTM shows, moves nothing though "You can not proceed…" shows before a mandate is taken. The
@@ -403,17 +429,7 @@ async function keptAmountToAnApproval(name, screen) {
   await page.waitForFunction(() => !document.querySelector('#phone [data-name="nextButton"]')?.classList.contains("swallows"));
   await shoot("within-the-mandate");
 
-  await view(page, "nextButton").click();
-  await waitForView(page, "submitButton");
-  await view(page, "submitButton").click();
-  await waitForView(page, "agreeButton");
-  await view(page, "agreeButton").click();
-  await waitForView(page, "srnNumber", 20000);
-  await assert.doesNotReject(phone(page).getByText("₹  1000.0").first().waitFor());
-  await shoot("approved");
-  registered += 1;
-  const approvals = (await serverLog(walk.stack.server)).filter((request) => request.path.endsWith("/transaction/sip/approve"));
-  const sent = JSON.parse(approvals.at(-1).body);
+  const sent = await approveFromTheInstalments(page, shoot);
   assert.equal(sent.schemeCode, "EQ02G");
   assert.equal(sent.installmentAmount, 1000);
   assert.equal(sent.toDate, end);
@@ -442,13 +458,6 @@ async function typedAmountStaysAndIsSaved(name, screen) {
     await phone(page).getByText("Done", { exact: true }).first().click();
     await page.waitForTimeout(400);
   };
-  const saves = async () => (await serverLog(walk.stack.server)).filter((request) => request.path.endsWith("/transaction/sip/save"));
-  const save = async () => {
-    const count = (await saves()).length;
-    await view(page, "saveButton").click();
-    for (let turn = 0; turn < 50 && (await saves()).length === count; turn += 1) await page.waitForTimeout(100);
-    return JSON.parse((await saves()).at(-1).body);
-  };
   await page.waitForFunction(() => document.querySelector('#phone [data-name="otmButton"]')?.classList.contains("touchable"));
   for (const mode of ["otmButton", "dailyButton"]) {
     await wheelToTop(page);
@@ -468,13 +477,13 @@ async function typedAmountStaysAndIsSaved(name, screen) {
   await view(page, "monthlyButton").click();
   await page.waitForTimeout(300);
   assert.equal(await amountShown(), "1000", "Monthly tapped again keeps the field's text");
-  assert.equal((await save()).installmentAmount, 1000);
+  assert.equal((await saveSip(page)).installmentAmount, 1000);
   await shoot("monthly-again-saved");
 
   await view(page, "quaterButton").click();
   await typeAmount("150");
   await assert.doesNotReject(phone(page).getByText("Minimum amount should be ₹ 1500.0").first().waitFor());
-  const refused = await save();
+  const refused = await saveSip(page);
   assert.equal(refused.frequency, "Q");
   assert.equal("installmentAmount" in refused, false, "no instalment accepted: none sent");
   await shoot("refused-saved");
@@ -494,11 +503,7 @@ async function savedSipPaidByItsMandate(name, screen) {
   const scheme = investor.schemes.find((entry) => entry.schemeCode.endsWith("G") && entry.enabled.includes("sip"));
   await typeInto(page, "investmentAmountTextField", "1000");
   await phone(page).getByText("Done", { exact: true }).first().click();
-  const saves = async () => (await serverLog(walk.stack.server)).filter((request) => request.path.endsWith("/transaction/sip/save"));
-  const count = (await saves()).length;
-  await view(page, "saveButton").click();
-  for (let turn = 0; turn < 50 && (await saves()).length === count; turn += 1) await page.waitForTimeout(100);
-  assert.equal(JSON.parse((await saves()).at(-1).body).installmentAmount, 1000);
+  assert.equal((await saveSip(page)).installmentAmount, 1000);
   await shoot("saved");
 
   const again = await walk.stack.startApp({ name: `${name}-reopened`, settings: pastIntroduction, screen });
@@ -541,18 +546,7 @@ async function savedSipPaidByItsMandate(name, screen) {
   await reach(page, size, "otmExpDateLabel");
   await shoot("paid-by-the-mandate");
 
-  await view(page, "nextButton").click();
-  await waitForView(page, "submitButton");
-  await shoot("review");
-  await view(page, "submitButton").click();
-  await waitForView(page, "agreeButton");
-  await view(page, "agreeButton").click();
-  await waitForView(page, "srnNumber", 20000);
-  await assert.doesNotReject(phone(page).getByText("₹  1000.0").first().waitFor());
-  await shoot("approved");
-  registered += 1;
-  const approvals = (await serverLog(walk.stack.server)).filter((request) => request.path.endsWith("/transaction/sip/approve"));
-  const sent = JSON.parse(approvals.at(-1).body);
+  const sent = await approveFromTheInstalments(page, shoot);
   assert.equal(sent.installmentAmount, 1000);
   assert.equal(sent.bankDetailsForECS.paymentOption, "OTM");
   assert.equal(sent.bankDetailsForECS.bankName, "Harbour Bank");
