@@ -429,7 +429,7 @@ void KeyboardManager::reset()
     restPage();
     keyboardOf_.reset();
     covered_ = false;
-    coverCheckQueued_ = false;
+    recheckQueued_ = false;
     edited_.reset();
     watched_.reset();
     texts_.clear();
@@ -935,15 +935,21 @@ void KeyboardManager::noticeChanges()
     auto shape = shapeOf(*field, *scroll);
     bool moved = shape != shape_;
     shape_ = std::move(shape);
-    if (!raised && !moved)
+    if (raised || moved)
+        queueRecheck();
+}
+
+void KeyboardManager::queueRecheck()
+{
+    if (recheckQueued_)
         return;
-    // Moved on a turn of its own, so that its layout and drawing follow in the same pass.
+    // On a turn of its own, so that its layout and drawing follow in the same pass.
     recheckQueued_ = true;
-    dispatch::MainQueue::main().async([weak = edited_] {
+    dispatch::MainQueue::main().async([weak = keyboardOf_] {
         auto& keyboard = KeyboardManager::shared();
         keyboard.recheckQueued_ = false;
         auto field = weak.lock();
-        if (field && field->isFirstResponder() && keyboard.edited_.lock() == field)
+        if (field && field->isFirstResponder() && keyboard.keyboardOf_.lock() == field)
             keyboard.scrollIntoSight(*field);
     });
 }
@@ -966,17 +972,8 @@ void KeyboardManager::restPage()
 void KeyboardManager::followCover()
 {
     auto field = keyboardOf_.lock();
-    if (!enable || coverCheckQueued_ || !field || !field->isFirstResponder() || keyboardShown(*field) != covered_)
-        return;
-    // On a turn of its own, as when a field starts editing, so that layout and drawing follow.
-    coverCheckQueued_ = true;
-    dispatch::MainQueue::main().async([weak = keyboardOf_] {
-        auto& keyboard = KeyboardManager::shared();
-        keyboard.coverCheckQueued_ = false;
-        auto field = weak.lock();
-        if (field && field->isFirstResponder() && keyboard.keyboardOf_.lock() == field)
-            keyboard.scrollIntoSight(*field);
-    });
+    if (enable && field && field->isFirstResponder() && keyboardShown(*field) == covered_)
+        queueRecheck();
 }
 
 void KeyboardManager::giveBackInset()

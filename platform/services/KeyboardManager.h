@@ -158,9 +158,11 @@ private:
     static bool keyboardShown(ui::View& responder);
     /// Puts everything lifted, cut, lent or moved back where it rests.
     void restPage();
-    /// Runs the rule again on its own turn once the edited field's keyboard went under a cover, or
-    /// came back from under one.
+    /// Runs the rule again once the edited field's keyboard went under a cover, or came back from
+    /// under one.
     void followCover();
+    /// Runs the rule again for the field it last ran for, once, on a turn of its own.
+    void queueRecheck();
     bool move(ui::View& responder, int step);
     /// After the keyboard went: rests `form` where its named rules holding its action show whole,
     /// and what the typing raised and its other rules as far as they fit with `field`.
@@ -198,7 +200,6 @@ private:
     // The field the rule last ran for, and whether its keyboard was under a cover then.
     std::weak_ptr<ui::View> keyboardOf_;
     bool covered_ = false;
-    bool coverCheckQueued_ = false;
 
     // The bars lifted and by how much; the parts cut under them, by how much, and whether they
     // clipped before; the page moved up and by how much.

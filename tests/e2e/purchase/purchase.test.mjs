@@ -402,10 +402,16 @@ async function keysUnderTheCancelAlert(page, url, shoot, size) {
   await phone(page).getByText("Are you sure you want to cancel the Transaction?").first().waitFor();
   await page.keyboard.type("73", { delay: 30 });
   await page.keyboard.press("Backspace");
-  // Tab reaches no field under the alert: the digits after it go nowhere either.
+  // Tab reaches no field under the alert, whether digits follow it or not.
+  const noFieldFocused = async (why) =>
+    assert.ok(!(await page.evaluate(() => document.activeElement?.closest("#phone .field"))), `no input is focused under the alert ${why}`);
   await page.keyboard.press("Tab");
   await page.keyboard.press("Tab");
+  await noFieldFocused("after Tab, Tab");
   await page.keyboard.type("56", { delay: 30 });
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("Tab");
+  await noFieldFocused("after Tab, Tab, digits and Tab, Tab");
   await page.waitForTimeout(500);
   const screen = await (await fetch(new URL("/api/screen", url))).json();
   assert.equal(screen.keyboard, null, "no keyboard under the alert");
