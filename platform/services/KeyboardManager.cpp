@@ -413,7 +413,11 @@ KeyboardManager& KeyboardManager::shared()
             });
         });
         // After each layout pass: what an edit changed is laid out by then.
-        dispatch::MainQueue::main().addBatchHook([] { KeyboardManager::shared().noticeChanges(); });
+        dispatch::MainQueue::main().addBatchHook([] {
+            auto& keyboard = KeyboardManager::shared();
+            keyboard.followCover();
+            keyboard.noticeChanges();
+        });
         return true;
     }();
     (void)watching;
@@ -422,10 +426,10 @@ KeyboardManager& KeyboardManager::shared()
 
 void KeyboardManager::reset()
 {
-    heldPlace() = {};
-    lowerControls();
-    giveBackInset();
-    lowerScreen();
+    restPage();
+    keyboardOf_.reset();
+    covered_ = false;
+    recheckQueued_ = false;
     edited_.reset();
     watched_.reset();
     texts_.clear();
@@ -473,6 +477,12 @@ void KeyboardManager::scrollIntoSight(ui::View& responder)
     ui::View* root = responder.rootView();
     if (!root)
         return;
+    keyboardOf_ = responder.weak_from_this();
+    covered_ = !keyboardShown(responder);
+    if (covered_) {
+        restPage();
+        return;
+    }
     double covered = coveredHeight(responder);
     // A field of another page than the one moved up: that page goes back before bars are lifted.
     if (auto shifted = shifted_.lock(); shifted && (verticalScroller(responder) || !responder.isDescendant(*shifted)))
@@ -604,10 +614,7 @@ void KeyboardManager::editingEnded()
     }
     if (now && isTextInput(*now))
         return;
-    heldPlace() = {};
-    lowerControls();
-    giveBackInset();
-    lowerScreen();
+    restPage();
     auto field = edited_.lock();
     edited_.reset();
     watched_.reset();
@@ -912,7 +919,7 @@ void KeyboardManager::noticeChanges()
 {
     auto field = edited_.lock();
     auto scroll = watched_.lock();
-    if (!enable || !field || !scroll || !field->isFirstResponder())
+    if (!enable || covered_ || !field || !scroll || !field->isFirstResponder())
         return;
     if (auto* form = dynamic_cast<ui::ScrollView*>(scroll.get()))
         keepPlace(*form, lentTo_, lentInset_);
@@ -928,17 +935,45 @@ void KeyboardManager::noticeChanges()
     auto shape = shapeOf(*field, *scroll);
     bool moved = shape != shape_;
     shape_ = std::move(shape);
-    if (!raised && !moved)
+    if (raised || moved)
+        queueRecheck();
+}
+
+void KeyboardManager::queueRecheck()
+{
+    if (recheckQueued_)
         return;
-    // Moved on a turn of its own, so that its layout and drawing follow in the same pass.
+    // On a turn of its own, so that its layout and drawing follow in the same pass.
     recheckQueued_ = true;
-    dispatch::MainQueue::main().async([weak = edited_] {
+    dispatch::MainQueue::main().async([weak = keyboardOf_] {
         auto& keyboard = KeyboardManager::shared();
         keyboard.recheckQueued_ = false;
         auto field = weak.lock();
-        if (field && field->isFirstResponder() && keyboard.edited_.lock() == field)
+        if (field && field->isFirstResponder() && keyboard.keyboardOf_.lock() == field)
             keyboard.scrollIntoSight(*field);
     });
+}
+
+bool KeyboardManager::keyboardShown(ui::View& responder)
+{
+    // Nothing is presented over a field outside a window.
+    auto* window = responder.window();
+    return !window || ui::WindowLayers(*window).showsKeyboardOf(&responder);
+}
+
+void KeyboardManager::restPage()
+{
+    heldPlace() = {};
+    lowerControls();
+    giveBackInset();
+    lowerScreen();
+}
+
+void KeyboardManager::followCover()
+{
+    auto field = keyboardOf_.lock();
+    if (enable && field && field->isFirstResponder() && keyboardShown(*field) == covered_)
+        queueRecheck();
 }
 
 void KeyboardManager::giveBackInset()

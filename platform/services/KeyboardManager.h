@@ -59,6 +59,11 @@ KeyboardViews keyboardViewsOf(ui::View& responder);
 /// keyboard is up. A caption is never named: one that only stood there moves nothing with nothing
 /// typed.
 ///
+/// An alert or a sheet presented over the field takes its keyboard away while the field stays
+/// edited: meanwhile everything lifted, cut, lent or moved goes back as when the keyboard goes (the
+/// page stands at rest under the cover), and the rule runs again once the cover has gone and the
+/// keyboard is back.
+///
 /// Its toolbar moves the editing between the fields of the page in reading order (previous,
 /// next) and ends it (Done); a field with a toolbar of its own shows that one instead. Defaults
 /// are the component's own. Main thread only.
@@ -148,6 +153,16 @@ private:
     /// Where the field, the form's end and what the editing raised stand in the form.
     std::vector<double> shapeOf(ui::View& field, ui::View& form) const;
     void noticeChanges();
+    /// Whether the keyboard of `responder` is up now: an alert or a sheet presented over it takes
+    /// it away.
+    static bool keyboardShown(ui::View& responder);
+    /// Puts everything lifted, cut, lent or moved back where it rests.
+    void restPage();
+    /// Runs the rule again once the edited field's keyboard went under a cover, or came back from
+    /// under one.
+    void followCover();
+    /// Runs the rule again for the field it last ran for, once, on a turn of its own.
+    void queueRecheck();
     bool move(ui::View& responder, int step);
     /// After the keyboard went: rests `form` where its named rules holding its action show whole,
     /// and what the typing raised and its other rules as far as they fit with `field`.
@@ -182,6 +197,9 @@ private:
     };
     std::vector<NamedRule> namedRules_;
     bool recheckQueued_ = false;
+    // The field the rule last ran for, and whether its keyboard was under a cover then.
+    std::weak_ptr<ui::View> keyboardOf_;
+    bool covered_ = false;
 
     // The bars lifted and by how much; the parts cut under them, by how much, and whether they
     // clipped before; the page moved up and by how much.

@@ -470,8 +470,10 @@ bool Driver::tapBarButton(BarButtonItem* item)
     if (!item)
         return false;
     bool offered = false;
-    // The toolbar above the keyboard of the field being edited.
-    View* responder = window_.currentFirstResponder();
+    // The toolbar above the keyboard of the field being edited: none while an alert or a sheet
+    // has taken that keyboard away.
+    auto* edited = editedInput();
+    View* responder = edited ? &edited->inputOwner() : nullptr;
     std::shared_ptr<View> accessory;
     if (auto* field = dynamic_cast<TextField*>(responder))
         accessory = field->inputAccessoryView;

@@ -574,6 +574,7 @@ function drawTextField(element, view) {
   input.readOnly = !!view.hasInputView;
   input.inputMode = view.hasInputView ? "none" : { numberPad: "numeric", decimalPad: "decimal", phonePad: "tel", emailAddress: "email" }[view.keyboardType] || "text";
   input.style.pointerEvents = view.touchable || view.firstResponder ? "auto" : "none";
+  keepInFocusOrder(input, view);
   // Not edited, a text wider than the field shows its start ending in "…"; edited, it scrolls to
   // the caret.
   const truncated = view.overflow === "ellipsis";
@@ -583,14 +584,22 @@ function drawTextField(element, view) {
   if (!input.wired) wireTextInput(input);
 }
 
+// The field being edited (with its keyboard shown) and the fields a finger reaches are in the
+// focus order; a field under an alert or a sheet is not, so that Tab reaches none of them.
+function keepInFocusOrder(input, view) {
+  input.tabIndex = view.touchable || (view.firstResponder && current && current.keyboard) ? 0 : -1;
+}
+
 // Puts the browser's caret or selection where the app has it as the field begins to be edited
-// (a tap that starts the editing puts it where the app does: at the end), and whenever the app
-// moves it or changes the text. One the person puts elsewhere in the field being edited differs
-// from what the app holds, and goes with the next key (sendKey).
+// (a tap that starts the editing puts it where the app does: at the end), as an alert or a sheet
+// over it goes and the keyboard comes back, and whenever the app moves it or changes the text. One
+// the person puts elsewhere in the field being edited differs from what the app holds, and goes
+// with the next key (sendKey).
 function placeCaret(input, view, changed) {
   const wasEdited = input.dataset.edited === "yes";
-  input.dataset.edited = view.selection ? "yes" : "";
-  if (!view.selection) {
+  const edited = !!view.selection && !!(current && current.keyboard);
+  input.dataset.edited = edited ? "yes" : "";
+  if (!edited) {
     input.appSelection = null;
     return;
   }
@@ -613,6 +622,7 @@ function drawTextView(element, view) {
   Object.assign(area.style, { left: "0", top: "0", width: "100%", height: "100%" });
   area.readOnly = !view.editable;
   area.style.pointerEvents = view.touchable || view.firstResponder ? "auto" : "none";
+  keepInFocusOrder(area, view);
   placeCaret(area, view, changed);
   if (!area.wired) wireTextInput(area);
 }
@@ -632,6 +642,7 @@ function drawSearchBar(element, view) {
   input.inputMode = "search";
   input.enterKeyHint = "search";
   input.style.pointerEvents = view.touchable || view.firstResponder ? "auto" : "none";
+  keepInFocusOrder(input, view);
   placeCaret(input, view, changed);
   if (!input.wired) wireTextInput(input);
 }

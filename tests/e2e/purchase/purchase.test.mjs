@@ -362,9 +362,10 @@ test("the same purchase fits a small phone", async () => {
 });
 
 // The Cancel alert over the amount being typed takes the keyboard away: keys typed as Cancel is
-// tapped and while the alert stands reach nothing, and nothing is said of them; NO gives the
-// amount its keyboard back, at the caret it had.
-async function keysUnderTheCancelAlert(page, url, shoot) {
+// tapped and while the alert stands reach nothing, nor does Tab reach the amount under it, and
+// nothing is said of them; the bar stands at rest under the alert. NO gives the amount its
+// keyboard back, at the caret it had, and the bar rides over it again; Done puts it at rest.
+async function keysUnderTheCancelAlert(page, url, shoot, size) {
   await openPurchase(page, url);
   await view(page, "proceedButton").click();
   await buttonTitled(page, "nextButton", "Proceed");
@@ -378,11 +379,21 @@ async function keysUnderTheCancelAlert(page, url, shoot) {
   const scheme = investor.schemes.find((entry) => entry.schemeType === "EQUITY");
   await row(page, scheme.schemeName).click();
   const amount = view(page, "amountTextField").locator("input");
+  const bar = () => boxOnScreen(page, view(page, "bottomView"));
+  const atRest = await bar();
+  assert.ok(Math.abs(atRest.y + atRest.height - size.height) <= 0.5, `the bar rests on the screen's foot: ${JSON.stringify(atRest)}`);
   await amount.click();
   await page.keyboard.type("5000", { delay: 20 });
   const amountShows = (text) => page.waitForFunction((held) => document.querySelector('#phone [data-name="amountTextField"] input')?.value === held, text);
   await amountShows("5000");
   await waitForEnabled(page, "nextButton");
+  const riding = await bar();
+  assert.ok(riding.y + riding.height <= size.height - 44 + 0.5, `the bar rides over the keyboard: ${JSON.stringify(riding)}`);
+  const standsAt = async (box, what) => {
+    await page.waitForTimeout(300);
+    const now = await bar();
+    assert.ok(Math.abs(now.y - box.y) <= 0.5 && Math.abs(now.height - box.height) <= 0.5, `${what}: ${JSON.stringify({ now, box })}`);
+  };
 
   await view(page, "cancelButton").click();
   await page.keyboard.type("7");
@@ -391,12 +402,23 @@ async function keysUnderTheCancelAlert(page, url, shoot) {
   await phone(page).getByText("Are you sure you want to cancel the Transaction?").first().waitFor();
   await page.keyboard.type("73", { delay: 30 });
   await page.keyboard.press("Backspace");
+  // Tab reaches no field under the alert, whether digits follow it or not.
+  const noFieldFocused = async (why) =>
+    assert.ok(!(await page.evaluate(() => document.activeElement?.closest("#phone .field"))), `no input is focused under the alert ${why}`);
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("Tab");
+  await noFieldFocused("after Tab, Tab");
+  await page.keyboard.type("56", { delay: 30 });
+  await page.keyboard.press("Tab");
+  await page.keyboard.press("Tab");
+  await noFieldFocused("after Tab, Tab, digits and Tab, Tab");
   await page.waitForTimeout(500);
   const screen = await (await fetch(new URL("/api/screen", url))).json();
   assert.equal(screen.keyboard, null, "no keyboard under the alert");
   assert.equal(await amount.inputValue(), "5000");
   assert.ok(!(await page.evaluate(() => document.activeElement?.closest("#phone .field"))), "no input is focused under the alert");
   assert.ok(!(await page.locator("#status").textContent()).includes("no field is being edited"), "nothing is said of the keys");
+  await standsAt(atRest, "the bar rests under the alert");
   await shoot("cancel-alert");
 
   await no.click();
@@ -407,12 +429,19 @@ async function keysUnderTheCancelAlert(page, url, shoot) {
   await page.keyboard.press("Backspace");
   await amountShows("5000");
   await waitForEnabled(page, "nextButton");
+  await standsAt(riding, "the bar rides over the keyboard again");
   await shoot("after-no");
+  // The fit check may have put the keyboard away with a drag.
+  const done = page.locator("#keyboard").getByText("Done", { exact: true });
+  if (await done.count()) await done.first().click();
+  await page.waitForFunction(() => !document.querySelector("#keyboard")?.textContent.includes("Done"));
+  await standsAt(atRest, "the bar rests after Done");
+  await shoot("after-done");
 }
 
 test("no key reaches the amount under the Cancel alert, at both sizes", async () => {
-  for (const [name, screen] of [["keys", undefined], ["keys-small", "320x568"]]) {
+  for (const [name, screen, size] of [["keys", undefined, { width: 375, height: 812 }], ["keys-small", "320x568", { width: 320, height: 568 }]]) {
     const app = await walk.stack.startApp({ name, settings: pastIntroduction, screen });
-    await keysUnderTheCancelAlert(walk.browser.page, app.url, screenshotter(walk.browser.page, `purchase-${name}`));
+    await keysUnderTheCancelAlert(walk.browser.page, app.url, screenshotter(walk.browser.page, `purchase-${name}`), size);
   }
 });

@@ -8,6 +8,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/ui/ActivityViewController.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Image.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/TextMetric.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/Toolbar.h"
 #include "platform/ui/Window.h"
 #include "tests/support/RawListener.h"
 #include "presenter/DrawnControls.h"
@@ -398,12 +400,28 @@ TEST_F(PresenterTest, anAlertTakesTheTouchesUntilAnActionIsTapped)
     EXPECT_EQ(dict::string(*named(reply["screen"], "greetingLabel"), "text"), "Hello, Anne!");
 }
 
+// The alert takes the wheel away with its own bar: neither its rows nor its Done, named by its id,
+// choose anything until the alert goes.
 TEST_F(PresenterTest, anAlertTakesThePickerAwayUntilItIsDismissed)
 {
+    ui::testing::Driver driver(*window);
+    auto* planField = driver.find<ui::TextField>("planField");
+    auto* wheel = dynamic_cast<ui::PickerView*>(planField->inputView.get());
+    ASSERT_NE(wheel, nullptr);
+    auto bar = std::make_shared<ui::Toolbar>(ui::Rect { 0, 0, 375, 44 });
+    bar->setItems({ std::make_shared<ui::BarButtonItem>("Done", ui::BarButtonItemStyle::Done, [planField, wheel] {
+        planField->setText(wheel->textForRow(wheel->selectedRow(0), 0).value_or(""));
+        planField->resignFirstResponder();
+    }) });
+    planField->inputAccessoryView = bar;
+
     act({ { "action", "type" }, { "key", "nameField" }, { "text", "Anne" } });
     auto reply = act({ { "action", "tap" }, { "key", "planField" } });
     auto picker = reply["screen"]["keyboard"]["inputView"]["id"];
     ASSERT_TRUE(picker.is_string());
+    auto barId = reply["screen"]["keyboard"]["accessoryView"]["id"];
+    ASSERT_TRUE(barId.is_string());
+    Dict const barsDone = { { "action", "tapBarButton" }, { "view", barId }, { "index", 0 } };
 
     reply = act({ { "action", "tap" }, { "key", "greetButton" } });
     ASSERT_TRUE(reply["screen"]["alert"].is_object());
@@ -411,13 +429,23 @@ TEST_F(PresenterTest, anAlertTakesThePickerAwayUntilItIsDismissed)
     EXPECT_TRUE(reply["screen"]["keyboard"].is_null()) << "its picker is not drawn with the alert";
     reply = act({ { "action", "selectPickerRow" }, { "view", picker }, { "row", 1 } });
     EXPECT_EQ(reply["ok"], false) << "nor can its rows be turned";
+    reply = act(barsDone);
+    EXPECT_EQ(reply["status"], "refused") << "nor its bar's Done tapped";
+    EXPECT_EQ(reply["screen"]["firstResponder"], idOf("planField"));
+    EXPECT_EQ(planField->text(), "");
 
     reply = act({ { "action", "tapAlertAction" }, { "title", "OK" } });
     EXPECT_EQ(reply["screen"]["keyboard"]["inputView"]["id"], picker);
+    EXPECT_EQ(reply["screen"]["keyboard"]["accessoryView"]["id"], barId);
+    reply = act(barsDone);
+    EXPECT_EQ(reply["status"], "done");
+    EXPECT_EQ(planField->text(), "Growth");
+    EXPECT_TRUE(reply["screen"]["keyboard"].is_null());
 }
 
 // An alert or a sheet over the field being edited takes its keyboard away: every key goes nowhere
-// ("no field is being edited"), one naming the field too, and the caret stays where it was; nor
+// ("no field is being edited"; one naming the field, "nothing happened", as one naming a field out
+// of a finger's reach), and the caret stays where it was; nor
 // do Done and Escape end the editing. Once the cover goes, the keys reach the field again. A
 // wheel's field takes no key either way.
 TEST_F(PresenterTest, aKeyReachesNoFieldUnderAnAlertOrASheet)
@@ -472,7 +500,9 @@ TEST_F(PresenterTest, aKeyReachesNoFieldUnderAnAlertOrASheet)
             EXPECT_EQ(reply["message"], "no field is being edited");
             Dict toField = key;
             toField.update({ { "view", id }, { "selection", Dict::array({ 0, 0 }) } });
-            EXPECT_EQ(act(toField)["status"], "refused") << "naming the field";
+            reply = act(toField);
+            EXPECT_EQ(reply["status"], "refused") << "naming the field";
+            EXPECT_EQ(reply["message"], "nothing happened") << "naming the field";
         }
         for (char const* ending : { "dismissKeyboard", "endEditing" })
             EXPECT_EQ(act({ { "action", ending } })["status"], "refused") << ending;

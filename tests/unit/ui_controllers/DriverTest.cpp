@@ -5,11 +5,13 @@
 #include "platform/ui/ActivityViewController.h"
 #include "platform/ui/AlertAction.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Testing.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/Toolbar.h"
 #include "platform/ui/Window.h"
 #include "tests/support/ManualClockScope.h"
 
@@ -151,10 +153,15 @@ TEST_F(Driving, typingGoesThroughTheDelegateOneCharacterAtATime)
 }
 
 // An alert, a sheet or a screen presented over the field being edited takes its keyboard away:
-// the field stays edited, every key and the keyboard's Done go nowhere, and once the cover goes
-// the keys reach the field again, at its caret.
+// the field stays edited, every key, the keyboard's Done and the field's own bar over it go
+// nowhere, and once the cover goes the keys reach the field again, at its caret.
 TEST_F(Driving, noKeyReachesAFieldUnderAnAlertOrASheet)
 {
+    int barDones = 0;
+    auto bar = std::make_shared<ui::Toolbar>(ui::Rect { 0, 0, 375, 44 });
+    bar->setItems({ std::make_shared<ui::BarButtonItem>("Done", ui::BarButtonItemStyle::Done, [&barDones] { ++barDones; }) });
+    nameField->inputAccessoryView = bar;
+    ui::BarButtonItem* barDone = bar->items().front().get();
     struct Cover {
         char const* what;
         std::function<std::shared_ptr<ui::ViewController>()> make;
@@ -189,6 +196,7 @@ TEST_F(Driving, noKeyReachesAFieldUnderAnAlertOrASheet)
         { "return", [&] { return driver.pressReturn(nameField); } },
         { "Done", [&] { return driver.dismissKeyboard(); } },
         { "Escape", [&] { return driver.endEditing(); } },
+        { "the bar's Done", [&] { return driver.tapBarButton(barDone); } },
     };
     ASSERT_TRUE(driver.type(nameField, "Ann"));
     nameField->setSelectedRange({ 1, 0 });
@@ -211,6 +219,9 @@ TEST_F(Driving, noKeyReachesAFieldUnderAnAlertOrASheet)
         EXPECT_EQ(nameField->text(), "Ann");
         EXPECT_EQ(nameField->selectedRange().location, 1u) << "at the caret it kept";
     }
+    EXPECT_EQ(barDones, 0);
+    EXPECT_TRUE(driver.tapBarButton(barDone)) << "over the keyboard once more";
+    EXPECT_EQ(barDones, 1);
 }
 
 TEST_F(Driving, tapRecognisersFireForPlainViewsAndOverlaysAreReadable)

@@ -6,12 +6,15 @@
 #include "app/Modules/InitiateTransaction/Purchase/View/OTMPaymentViewController.h"
 #include "app/Modules/InitiateTransaction/Purchase/ViewModel/OTMPaymentViewModel.h"
 #include "app/Storyboards/AppStoryboard.h"
+#include "app/Shell/CancelAction.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/BarButtonItem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/StackView.h"
 #include "platform/ui/TextMetric.h"
+#include "platform/ui/Toolbar.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/SignInScreenFixture.h"
 #include "tests/unit/app/Modules/InitiateTransaction/Purchase/PaymentTestSupport.h"
@@ -99,6 +102,32 @@ TEST_F(OTMPaymentScreenTest, aCoveringMandateApprovesWithItsPayoutIdAndLeavesThe
     ASSERT_TRUE(driver.tapAlertAction("OK"));
     settle();
     EXPECT_EQ(stack->viewControllers().size(), 1u) << "popped to the flow's root";
+}
+
+// The Cancel alert takes the bank's wheel away with its bar: the bar's Done under it chooses no
+// bank; once NO brings the wheel back, Done takes the bank it shows.
+TEST_F(OTMPaymentScreenTest, theWheelsDoneChoosesNothingUnderTheCancelAlert)
+{
+    script("/folio/otm", test::envelope(true, "OK", Dict::parse(R"({"bankList":[
+        {"bankName":"Western Co-operative Bank","maxAmount":"25000","omUmrn":"WCBK7000000067890","omExpiryDate":"31-Dec-2029","payoutId":"P8"}]})")));
+    auto screen = showScreen(test::purchaseOf(5000, "EQUITY"));
+    ASSERT_TRUE(driver.tap(screen->bankTextField));
+    auto* bar = dynamic_cast<ui::Toolbar*>(screen->bankTextField->inputAccessoryView.get());
+    ASSERT_NE(bar, nullptr);
+    ui::BarButtonItem* done = bar->itemWithTitle("Done");
+    ASSERT_NE(done, nullptr);
+
+    ASSERT_TRUE(driver.tap(driver.find("cancelButton")));
+    ASSERT_EQ(driver.alertMessage(), cancelTransactionMessage);
+    EXPECT_FALSE(driver.tapBarButton(done));
+    EXPECT_EQ(screen->bankTextField->text(), "");
+    EXPECT_TRUE(screen->bankInfoView->isHidden());
+    EXPECT_TRUE(screen->bankTextField->isFirstResponder()) << "still edited, under the alert";
+
+    ASSERT_TRUE(driver.tapAlertAction("NO"));
+    EXPECT_TRUE(driver.tapBarButton(done));
+    EXPECT_EQ(screen->bankTextField->text(), "Western Co-operative Bank");
+    EXPECT_EQ(screen->umrnNoLabel->text(), "WCBK7000000067890");
 }
 
 TEST_F(OTMPaymentScreenTest, aRefusedListIsAskedForAgainWhenTheBankFieldOpens)

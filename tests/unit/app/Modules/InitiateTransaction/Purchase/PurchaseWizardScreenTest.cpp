@@ -480,6 +480,41 @@ TEST_F(PurchaseWizardScreenTest, theAmountTakesTheHiddenDividendRowsPlaceAndTheB
     EXPECT_EQ(wizard->bottomView->frame().maxY(), foot) << "the page's field gave up the keyboard";
 }
 
+// The Cancel alert over the amount being typed takes its keyboard away: the bar stands at rest
+// under the alert, on the screen's foot with no band left under it, rides over the keyboard again
+// once NO brings the keyboard back, and rests once more after Done.
+using PurchaseWizardOnAPhoneTest = test::OnEachPhone<PurchaseWizardScreenTest>;
+
+TEST_P(PurchaseWizardOnAPhoneTest, theBarRestsWhileTheCancelAlertHasTheKeyboard)
+{
+    Dict growth = dividendRules;
+    growth["isGrowth"] = true;
+    auto wizard = showWizard();
+    auto& page = chooseScheme(*wizard, "EQUITY", growth);
+    auto bar = [&] { return test::frameInWindow(*wizard->bottomView); };
+    ui::Rect const atRest = bar();
+    EXPECT_EQ(atRest.maxY(), GetParam().height) << "on the screen's foot";
+    typeAmount(page, "5000");
+    ui::Rect const riding = bar();
+    EXPECT_EQ(riding.maxY(), GetParam().height - 44) << "over the keyboard's bar";
+
+    ASSERT_TRUE(driver.tap(driver.find("cancelButton")));
+    ASSERT_EQ(driver.alertMessage(), cancelTransactionMessage);
+    ASSERT_TRUE(page.amountTextField->isFirstResponder());
+    EXPECT_EQ(bar(), atRest) << "at rest under the alert";
+
+    ASSERT_TRUE(driver.tapAlertAction("NO"));
+    ui::TextInput* amount = page.amountTextField;
+    ASSERT_EQ(driver.editedInput(), amount);
+    EXPECT_EQ(bar(), riding) << "over the keyboard once more";
+
+    ASSERT_TRUE(driver.dismissKeyboard());
+    EXPECT_EQ(bar(), atRest);
+    EXPECT_EQ(page.amountTextField->text(), "5000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, PurchaseWizardOnAPhoneTest, ::testing::ValuesIn(test::phoneSizes), test::phoneName);
+
 namespace {
 
 // Built on a 320x568 phone.
