@@ -85,11 +85,8 @@ void SipInstallmentViewModel::bind(Input const& input)
     dailyObservable = frequencyTap(input.dailyTapes, "Daily");
     monthlyObservable = frequencyTap(input.monthlyTapes, "Monthly");
     quaterlyObservable = frequencyTap(input.quaterlyTapes, "Quarterly");
-    auto typed = input.amount.map([](std::string const& text) { return std::pair(text, AmountJudgement::keepingAccepted); });
-    validatedAmountObservable = rx::merge(typed, shownAmount_.asObservable())
-                                    .map([this](std::pair<std::string, AmountJudgement> const& shown) {
-                                        return judgeAmount(shown.first, shown.second);
-                                    })
+    validatedAmountObservable = rx::merge(input.amount, shownAmount_.asObservable())
+                                    .map([this](std::string const& text) { return judgeAmount(text, AmountJudgement::keepingAccepted); })
                                     .shareReplay(1);
     endDateObservable = input.defaultEndDateTap
                             .map([this](rx::Unit) {
@@ -213,9 +210,9 @@ void SipInstallmentViewModel::updateAmountValue()
     judgeAmount(savedAmount, AmountJudgement::afresh);
 }
 
-void SipInstallmentViewModel::judgeShownAmount(std::string const& text, AmountJudgement how)
+void SipInstallmentViewModel::judgeShownAmount(std::string const& text)
 {
-    shownAmount_.onNext({ text, how });
+    shownAmount_.onNext(text);
 }
 
 SipDateWindow SipInstallmentViewModel::endDateWindow(std::optional<int> count, bool days, int step) const

@@ -117,7 +117,7 @@ public:
     void updateAmountValue();
     /// Judges the amount the page shows again (after a frequency tap, or shown again under other
     /// limits): `validatedAmountObservable` emits its result.
-    void judgeShownAmount(std::string const& text, AmountJudgement how = AmountJudgement::keepingAccepted);
+    void judgeShownAmount(std::string const& text);
     /// The one writer of the accepted amount: `amount` and `spelledOut` follow the text, and
     /// `transferOptionModel.amount` takes it when it passes (a number above 0), else as `how` says.
     ValidationResult judgeAmount(std::string const& text, AmountJudgement how);
@@ -150,7 +150,7 @@ private:
     /// Whether `value` passes the amount checks of the frequency and scheme now chosen.
     bool passesLimits(double value) const;
 
-    rx::PublishSubject<std::pair<std::string, AmountJudgement>> shownAmount_;
+    rx::PublishSubject<std::string> shownAmount_;
     rx::PublishSubject<std::optional<double>> acceptedAmount_;
     rx::DisposeBag disposeBag;
 };

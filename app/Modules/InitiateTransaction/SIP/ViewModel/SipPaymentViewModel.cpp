@@ -26,8 +26,6 @@ void SipPaymentViewModel::prepare(SipRequestModel const& request)
     transactionType = TransactType::sip;
     folioNumber = request.folioId;
     auto const& instalments = request.transferOptionModel;
-    if (!instalmentAmount)
-        investAmount = instalments ? instalments->amount : std::nullopt;
     sipStartDate = instalments ? instalments->startDate : std::nullopt;
 }
 

@@ -30,7 +30,7 @@ struct SipRequestModel;
 /// clears the bank field and the mandate with it; a chosen bank writes its details into the payment part and runs the
 /// mandate checks. The instalment page points `instalmentAmount` at its one accepted amount and
 /// writes `sipStartDate` and `sipEndDate`; the SIP wizard hands over the folio and its start date
-/// (`prepare`), and its amount only to a page with no instalment part of its own.
+/// (`prepare`).
 class SipPaymentViewModel {
 public:
     /// The requests out, for the overlay.
@@ -58,7 +58,7 @@ public:
     std::optional<std::string> folioNumber;
     std::optional<TransactType> transactionType;
 
-    /// A SIP's payment: the request's folio, amount and start date.
+    /// A SIP's payment: the request's folio and start date.
     void prepare(SipRequestModel const& request);
     /// The chosen mandate's limit, as the server wrote it.
     std::optional<std::string> bankMaxAmount;
